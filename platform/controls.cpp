@@ -1,0 +1,245 @@
+#include "controls.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cassert>
+
+#include "units.h"
+
+namespace platform {
+
+void Label::setCaption(const QString &caption) {
+  caption_ = caption;
+  QString shown = caption;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  setText(shown);
+  setAccessibleName(caption);
+}
+
+PictureBox::PictureBox(QWidget *parent) : QLabel(parent) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setPicture(const QPixmap &picture) {
+  setPixmap(picture);
+  resize(picture.size());
+}
+
+int PictureBox::topTwips() const { return twips(y()); }
+
+void PictureBox::setTopTwips(int top) { move(x(), pixels(top)); }
+
+namespace {
+
+Qt::Alignment alignment(Align align) {
+  switch (align) {
+  case Align::Centre:
+    return Qt::AlignHCenter;
+  case Align::Right:
+    return Qt::AlignRight;
+  case Align::Left:
+    break;
+  }
+  return Qt::AlignLeft;
+}
+
+QRect geometry(const Place &place) {
+  return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
+}
+
+void setColour(QWidget *widget, QPalette::ColorRole role, DesignColour colour) {
+  if (colour == kDefaultColour)
+    return;
+  QPalette palette = widget->palette();
+  palette.setColor(role, toQColor(colour, palette));
+  widget->setPalette(palette);
+}
+
+// Stacking level of each kind: higher levels lie above lower ones.
+int stackLevel(ControlKind kind) {
+  switch (kind) {
+  case ControlKind::Picture:
+    return 0;
+  case ControlKind::Label:
+  case ControlKind::Line:
+    return 1;
+  case ControlKind::TextBox:
+  case ControlKind::MultiLineTextBox:
+    return 2;
+  case ControlKind::Button:
+  case ControlKind::GraphicalButton:
+    return 3;
+  }
+  return 0;
+}
+
+QWidget *build(QWidget *client, const ControlDesign &design) {
+  const QString caption = QString::fromUtf8(design.caption);
+  QWidget *widget = nullptr;
+  switch (design.kind) {
+  case ControlKind::Button:
+  case ControlKind::GraphicalButton: {
+    auto *button = new QPushButton(caption, client);
+    button->setAutoDefault(false);
+    if (design.kind == ControlKind::GraphicalButton)
+      setColour(button, QPalette::Button, design.back);
+    widget = button;
+    break;
+  }
+  case ControlKind::Label: {
+    auto *label = new Label(client);
+    label->setAutoFillBackground(true);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment(design.align) | Qt::AlignTop);
+    if (design.border) {
+      label->setFrameShape(QFrame::Box);
+      label->setFrameShadow(QFrame::Plain);
+    }
+    setColour(label, QPalette::Window, design.back);
+    setColour(label, QPalette::WindowText, design.fore);
+    label->setCaption(caption);
+    widget = label;
+    break;
+  }
+  case ControlKind::TextBox: {
+    auto *box = new QLineEdit(caption, client);
+    box->setAlignment(alignment(design.align) | Qt::AlignVCenter);
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    box->setCursorPosition(0);
+    widget = box;
+    break;
+  }
+  case ControlKind::MultiLineTextBox: {
+    auto *box = new QPlainTextEdit(caption, client);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    widget = box;
+    break;
+  }
+  case ControlKind::Picture: {
+    auto *picture = new PictureBox(client);
+    if (*design.picture)
+      picture->setPicture(QPixmap(QString::fromUtf8(design.picture)));
+    picture->move(pixels(design.place.left), pixels(design.place.top));
+    picture->setAccessibleName(QString::fromUtf8(design.name));
+    widget = picture;
+    break;
+  }
+  case ControlKind::Line: {
+    auto *line = new QWidget(client);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window,
+                     toQColor(design.fore == kDefaultColour ? kWindowText : design.fore, palette));
+    line->setPalette(palette);
+    const Place &p = design.place; // (x1, y1, x2, y2)
+    line->setGeometry(
+        QRect(QPoint(pixels(p.left), pixels(p.top)), QPoint(pixels(p.width), pixels(p.height))));
+    line->setAccessibleName(QString::fromUtf8(design.name));
+    widget = line;
+    break;
+  }
+  }
+  widget->setObjectName(QString::fromUtf8(design.name));
+  if (design.kind != ControlKind::Picture && design.kind != ControlKind::Line)
+    widget->setGeometry(geometry(design.place));
+  if (design.font.points > 0)
+    widget->setFont(designFont(design.font));
+  if (*design.tooltip)
+    widget->setToolTip(QString::fromUtf8(design.tooltip));
+  const bool focusable =
+      design.kind == ControlKind::Button || design.kind == ControlKind::GraphicalButton ||
+      design.kind == ControlKind::TextBox || design.kind == ControlKind::MultiLineTextBox;
+  if (focusable) {
+    // Out of the tab order a control still takes the focus when clicked.
+    widget->setFocusPolicy(design.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!caption.isEmpty() && design.kind != ControlKind::TextBox &&
+        design.kind != ControlKind::MultiLineTextBox)
+      widget->setAccessibleName(caption);
+  } else {
+    widget->setFocusPolicy(Qt::NoFocus);
+  }
+  widget->setEnabled(design.initially != Initially::Off);
+  widget->setVisible(design.initially != Initially::Hidden);
+  return widget;
+}
+
+} // namespace
+
+Controls::Controls(QWidget *client, std::span<const ControlDesign> table,
+                   std::span<const char *const> tabOrder) {
+  std::vector<std::pair<int, QWidget *>> stacking;
+  for (const ControlDesign &design : table) {
+    QWidget *widget = build(client, design);
+    widgets_[design.name] = widget;
+    stacking.emplace_back(stackLevel(design.kind), widget);
+  }
+  std::stable_sort(stacking.begin(), stacking.end(),
+                   [](const auto &a, const auto &b) { return a.first < b.first; });
+  for (auto &[level, widget] : stacking)
+    widget->raise();
+  for (std::size_t i = 1; i < tabOrder.size(); ++i)
+    QWidget::setTabOrder(widget(tabOrder[i - 1]), widget(tabOrder[i]));
+}
+
+QWidget *Controls::widget(const std::string &name) const {
+  auto it = widgets_.find(name);
+  assert(it != widgets_.end() && "no control of that name in the design");
+  return it->second;
+}
+
+template <class W> W *Controls::as(const std::string &name) const {
+  W *typed = dynamic_cast<W *>(widget(name));
+  assert(typed && "control is of another kind");
+  return typed;
+}
+
+QPushButton *Controls::button(const std::string &name) const { return as<QPushButton>(name); }
+Label *Controls::label(const std::string &name) const { return as<Label>(name); }
+QLineEdit *Controls::textBox(const std::string &name) const { return as<QLineEdit>(name); }
+QPlainTextEdit *Controls::multiLineTextBox(const std::string &name) const {
+  return as<QPlainTextEdit>(name);
+}
+PictureBox *Controls::picture(const std::string &name) const { return as<PictureBox>(name); }
+
+void applyWindowDesign(QWidget *window, const WindowDesign &design) {
+  window->setObjectName(QString::fromUtf8(design.name));
+  window->setWindowTitle(QString::fromUtf8(design.caption));
+  window->setAccessibleName(QString::fromUtf8(design.caption));
+  // Windows without a taskbar entry are tool windows to the window manager.
+  Qt::WindowFlags flags = design.taskbarEntry ? Qt::Window : Qt::Tool;
+  switch (design.frame) {
+  case Frame::FixedDialog:
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+             Qt::MSWindowsFixedSizeDialogHint;
+    window->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
+    break;
+  case Frame::FixedNoTitle:
+    flags |= Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint;
+    window->setFixedSize(pixels(design.clientWidth), pixels(design.clientHeight));
+    break;
+  case Frame::Sizable:
+    flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+             Qt::WindowCloseButtonHint;
+    window->resize(pixels(design.clientWidth), pixels(design.clientHeight));
+    break;
+  }
+  window->setWindowFlags(flags);
+  window->setAutoFillBackground(true);
+  if (*design.icon)
+    window->setWindowIcon(QIcon(QString::fromUtf8(design.icon)));
+}
+
+void centreOnScreen(QWidget *window) {
+  QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen)
+    return;
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  window->move(frame.topLeft());
+}
+
+} // namespace platform

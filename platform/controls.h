@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <map>
+#include <span>
+#include <string>
+
+#include "design.h"
+
+namespace platform {
+
+// A label whose caption is kept exactly as set (lines joined by "\r\n") and
+// shown line by line.
+class Label : public QLabel {
+public:
+  explicit Label(QWidget *parent) : QLabel(parent) {}
+  QString caption() const { return caption_; }
+  void setCaption(const QString &caption);
+
+private:
+  QString caption_;
+};
+
+// A picture control whose vertical place is written and read in twips. The
+// toolkit keeps places in whole pixels, so a place reads back to the nearest
+// pixel (under 8 twips off).
+class PictureBox : public QLabel {
+public:
+  explicit PictureBox(QWidget *parent);
+  void setPicture(const QPixmap &picture);
+  int topTwips() const;
+  void setTopTwips(int top);
+};
+
+// The controls of one window, built from its design table, by name.
+class Controls {
+public:
+  // Builds every control of `table` on `client`, stacks them (pictures lowest,
+  // then labels and lines, text boxes, buttons on top) and chains the tab stops
+  // in the order of `tabOrder`.
+  Controls(QWidget *client, std::span<const ControlDesign> table,
+           std::span<const char *const> tabOrder = {});
+
+  QWidget *widget(const std::string &name) const;
+  QPushButton *button(const std::string &name) const;
+  Label *label(const std::string &name) const;
+  QLineEdit *textBox(const std::string &name) const;
+  QPlainTextEdit *multiLineTextBox(const std::string &name) const;
+  PictureBox *picture(const std::string &name) const;
+
+private:
+  template <class W> W *as(const std::string &name) const;
+  std::map<std::string, QWidget *> widgets_;
+};
+
+// Sets up a top-level window as `design` says: frame, caption, client size,
+// taskbar entry and icon.
+void applyWindowDesign(QWidget *window, const WindowDesign &design);
+
+// Puts a window in the middle of its screen.
+void centreOnScreen(QWidget *window);
+
+} // namespace platform

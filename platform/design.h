@@ -1,0 +1,62 @@
+#pragma once
+
+#include <span>
+
+#include "colours.h"
+#include "fonts.h"
+
+namespace platform {
+
+enum class ControlKind {
+  Button,           // standard push button, drawn in the system's button colours
+  GraphicalButton,  // push button that paints its own background colour
+  Label,            // opaque label; a text longer than its box wraps inside it
+  TextBox,          // single-line text box, input method off
+  MultiLineTextBox, // multi-line text box with both scroll bars, no wrapping
+  Picture,          // picture that takes the size of its picture
+  Line,             // straight line; its place is (x1, y1, x2, y2)
+};
+
+enum class Align { Left, Centre, Right };
+
+// How a control first shows.
+enum class Initially { On, Off, Hidden };
+
+struct Place {
+  int left = 0, top = 0, width = 0, height = 0; // twips from the client area's top left
+};
+
+// One control of a window's design: a line of the window's design table.
+struct ControlDesign {
+  const char *name;
+  ControlKind kind;
+  const char *caption = ""; // exact text (UTF-8); a text box's text
+  Place place = {};
+  FontDesign font = {};
+  DesignColour fore = kDefaultColour; // text, or a line's colour
+  DesignColour back = kDefaultColour;
+  Align align = Align::Left;
+  Initially initially = Initially::On;
+  bool tabStop = false;
+  bool border = false;      // single-line border around a label
+  const char *picture = ""; // resource path of a picture's design picture
+  const char *tooltip = "";
+};
+
+// A window's own design.
+enum class Frame {
+  FixedDialog,  // title bar with close box only; not resizable
+  FixedNoTitle, // no title bar at all; not resizable
+  Sizable,      // title bar, close, maximise and minimise; resizable
+};
+
+struct WindowDesign {
+  const char *name;
+  const char *caption;
+  Frame frame;
+  int clientWidth, clientHeight; // twips
+  bool taskbarEntry;
+  const char *icon; // resource path
+};
+
+} // namespace platform
