@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 #include "units.h"
@@ -21,6 +22,11 @@ QFont designFont(FontDesign design) {
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
+  // The designs measure a half-width space as half the font's height, as the
+  // design font draws it: columns of odds and the line breaks that runs of
+  // spaces make depend on it. Substitute fonts draw it narrower.
+  const qreal space = QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
+  font.setWordSpacing(font.pixelSize() / 2.0 - space);
   return font;
 }
 

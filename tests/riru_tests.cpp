@@ -1,0 +1,387 @@
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "judgement/classes.h"
+#include "machine/riru.h"
+#include "resources/pictures.h"
+
+using machine::riru;
+
+namespace {
+
+enum class State { Idle, HandSpin, AutoPlay };
+
+// The play controls and whether each is enabled in a state; the stop buttons
+// of a hand spin are on until pressed.
+const std::map<std::string, std::array<bool, 3>> kEnabled = {
+    {"cmstart", {true, false, false}}, {"autostart", {true, false, false}},
+    {"cmend", {true, false, false}},   {"r1ue", {true, false, false}},
+    {"r1sita", {true, false, false}},  {"r2ue", {true, false, false}},
+    {"r2sita", {true, false, false}},  {"r3ue", {true, false, false}},
+    {"r3sita", {true, false, false}},  {"autostop", {false, false, true}},
+    {"Cmkaisetu", {true, true, true}}, {"Cmsousa", {true, true, true}},
+    {"Command9", {true, true, true}},
+};
+
+// The table's verdict of a stop pattern.
+std::pair<QString, QString> tableVerdict(int reel1, int reel2, int reel3) {
+  auto instance = judgement::createClass(reel1);
+  instance->r2jyoudan = std::int16_t(reel2);
+  instance->r3jyoudan = std::int16_t(reel3);
+  judgement::runJudgement(reel1, *instance);
+  return {QString::fromStdString(instance->yakumei.toText()),
+          QString::fromStdString(instance->tamaya.toText())};
+}
+
+class MainWindow : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    open();
+  }
+  void TearDown() override {
+    window.reset();
+    QDir::setCurrent(previous);
+  }
+
+  void open() {
+    window = std::make_unique<riru>();
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  QPushButton *button(const char *name) { return window->controls().button(name); }
+  QString verdict() { return window->controls().label("lbyakumei")->caption(); }
+  bool winShown() { return window->controls().widget("Image4")->isVisible(); }
+  QString pattern() { return window->controls().textBox("Text2")->text(); }
+  QWidget *focus() { return QApplication::focusWidget(); }
+
+  void expectState(State state, const char *when) {
+    for (const auto &[name, enabled] : kEnabled)
+      EXPECT_EQ(button(name.c_str())->isEnabled(), enabled[int(state)]) << name << " " << when;
+    for (int reel = 1; reel <= 3; ++reel) {
+      if (state != State::HandSpin) {
+        EXPECT_FALSE(button(("r" + std::to_string(reel) + "stop").c_str())->isEnabled()) << when;
+      }
+      if (state == State::Idle) {
+        EXPECT_FALSE(window->timer(reel).isTicking()) << "Timer" << reel << " " << when;
+      }
+    }
+    EXPECT_EQ(window->timer(4).isTicking(), state == State::AutoPlay) << when;
+  }
+
+  // The stop pattern that the reel pictures show, as the judging writes it.
+  QString expectedPattern() {
+    QStringList stops;
+    for (int reel = 1; reel <= 3; ++reel)
+      stops << QString::number(machine::stopOfFrame(window->reel(reel).koma));
+    return stops.join('-');
+  }
+
+  void expectTableVerdict() {
+    QStringList stops = pattern().split('-');
+    ASSERT_EQ(stops.size(), 3);
+    auto [text, flag] = tableVerdict(stops[0].toInt(), stops[1].toInt(), stops[2].toInt());
+    EXPECT_EQ(verdict(), text);
+    EXPECT_EQ(window->tamaya, flag);
+    EXPECT_EQ(winShown(), flag == "WIN");
+  }
+
+  QTemporaryDir folder;
+  QString previous;
+  std::unique_ptr<riru> window;
+};
+
+TEST_F(MainWindow, OpensIdleAtStopOneWithTheDesignCaption) {
+  expectState(State::Idle, "at load");
+  EXPECT_EQ(verdict(), "ＢＩＧじゃ～！！");
+  EXPECT_FALSE(winShown());
+  EXPECT_EQ(focus(), button("cmstart"));
+  EXPECT_EQ(pattern(), "Text2");
+  for (int reel = 1; reel <= 3; ++reel)
+    EXPECT_EQ(window->controls().picture("Image" + std::to_string(reel))->topTwips(), -20280);
+  EXPECT_EQ(window->size(), QSize(677, 425));
+  for (const char *hidden : {"Text2", "lbtamaya", "Command1", "Command2"})
+    EXPECT_FALSE(window->controls().widget(hidden)->isVisible()) << hidden;
+
+  window->yaku(); // right after load: 1-1-1, the BIG line-up
+  EXPECT_EQ(pattern(), "1-1-1");
+  EXPECT_EQ(window->yakumei, "ＢＩＧ！捕獲成功");
+  EXPECT_EQ(window->tamaya, "WIN");
+}
+
+TEST_F(MainWindow, HandSpinStopsInAnyOrderAndJudgesOnTheThirdStop) {
+  window->controls().label("lbyakumei")->setCaption("old");
+  window->controls().widget("Image4")->show();
+  QTest::mouseClick(button("cmstart"), Qt::LeftButton);
+  expectState(State::HandSpin, "after start");
+  EXPECT_EQ(verdict(), "");
+  EXPECT_FALSE(winShown());
+  EXPECT_EQ(focus(), button("r1stop"));
+  for (int reel = 1; reel <= 3; ++reel) {
+    EXPECT_TRUE(window->timer(reel).isTicking());
+    EXPECT_EQ(window->timer(reel).interval(), 100);
+  }
+
+  for (int tick = 0; tick < 5; ++tick)
+    window->Timer1_Timer();
+  for (int tick = 0; tick < 9; ++tick)
+    window->Timer3_Timer();
+
+  std::vector<int> counts;
+  for (const char *stop : {"r3stop", "r1stop", "r2stop"}) {
+    EXPECT_EQ(pattern(), "Text2") << "judged before the third stop";
+    QTest::mouseClick(button(stop), Qt::LeftButton);
+    EXPECT_FALSE(button(stop)->isEnabled());
+    counts.push_back(window->timgoukei);
+  }
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
+  expectState(State::Idle, "after the third stop");
+  EXPECT_EQ(pattern(), "17-1-13");
+  EXPECT_EQ(pattern(), expectedPattern());
+  expectTableVerdict();
+  EXPECT_EQ(focus(), button("cmstart"));
+
+  // timgoukei keeps 3 through the next start, until a stop button recomputes it
+  window->cmstart_Click();
+  EXPECT_EQ(window->timgoukei, 3);
+  window->r2stop_Click();
+  EXPECT_EQ(window->timgoukei, 1);
+}
+
+TEST_F(MainWindow, StopRightAfterStartLeavesTheReelWhereItStood) {
+  window->r1ue_Click(); // reel 1 at stop 2
+  window->cmstart_Click();
+  window->r1stop_Click();
+  window->Timer2_Timer();
+  window->r2stop_Click();
+  window->r3stop_Click();
+  EXPECT_EQ(pattern(), "2-21-1");
+  expectTableVerdict();
+}
+
+TEST_F(MainWindow, SpaceBarPlaysAWholeHandSpinAndTabReachesOnlyTheEnabledStops) {
+  QTest::keyClick(focus(), Qt::Key_Tab);
+  EXPECT_EQ(focus(), button("cmstart")) << "the only enabled tab stop when idle";
+
+  QTest::keyClick(focus(), Qt::Key_Space);
+  EXPECT_EQ(focus(), button("r1stop"));
+  std::vector<QWidget *> visited;
+  for (int press = 0; press < 4; ++press) {
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    visited.push_back(focus());
+  }
+  EXPECT_EQ(visited, (std::vector<QWidget *>{button("r2stop"), button("r3stop"), button("r1stop"),
+                                             button("r2stop")}));
+  QTest::keyClick(focus(), Qt::Key_Backtab);
+  EXPECT_EQ(focus(), button("r1stop"));
+
+  QTest::keyClick(focus(), Qt::Key_Space);
+  EXPECT_EQ(focus(), button("r2stop"));
+  QTest::keyClick(focus(), Qt::Key_Space);
+  EXPECT_EQ(focus(), button("r3stop"));
+  QTest::keyClick(focus(), Qt::Key_Space);
+  EXPECT_EQ(focus(), button("cmstart"));
+  expectState(State::Idle, "after three spaces");
+  expectTableVerdict();
+
+  QTest::keyClick(focus(), Qt::Key_Space);
+  expectState(State::HandSpin, "space again");
+}
+
+TEST_F(MainWindow, MouseStopsInReverseOrderLeaveTheFocusOnStart) {
+  window->cmstart_Click();
+  for (const char *stop : {"r3stop", "r2stop", "r1stop"})
+    QTest::mouseClick(button(stop), Qt::LeftButton);
+  EXPECT_EQ(focus(), button("cmstart"));
+}
+
+TEST_F(MainWindow, StepButtonsMoveOneStopAndJudgeAtOnce) {
+  struct Step {
+    const char *button;
+    const char *pattern;
+  };
+  // 1-1-1 is a win; each step hides the win picture before it judges again.
+  for (Step step : {Step{"r2sita", "1-21-1"}, Step{"r2ue", "1-1-1"}, Step{"r3ue", "1-1-2"},
+                    Step{"r1ue", "2-1-2"}, Step{"r1sita", "1-1-2"}, Step{"r3sita", "1-1-1"},
+                    Step{"r3sita", "1-1-21"}, Step{"r3ue", "1-1-1"}}) {
+    QTest::mouseClick(button(step.button), Qt::LeftButton);
+    EXPECT_EQ(pattern(), step.pattern) << step.button;
+    expectTableVerdict();
+    expectState(State::Idle, step.button);
+  }
+  EXPECT_EQ(verdict(), "ＢＩＧ！捕獲成功");
+
+  window->r1ue_Click(); // 2-1-1: "チェリー", no win
+  EXPECT_EQ(verdict(), "チェリー");
+  EXPECT_FALSE(winShown());
+}
+
+TEST_F(MainWindow, JudgingReadsTheReelPicturesNotTheFrameIndices) {
+  window->controls().picture("Image1")->setTopTwips(machine::stripOffset(5)); // stop 17
+  window->controls().picture("Image3")->setTopTwips(174);                     // stop 1
+  window->yaku();
+  EXPECT_EQ(pattern(), "17-1-1");
+  EXPECT_EQ(window->r2jyoudan, 1);
+  EXPECT_EQ(window->r3jyoudan, 1);
+  EXPECT_EQ(window->yakumei, tableVerdict(17, 1, 1).first);
+}
+
+TEST_F(MainWindow, OneJudgementInstancePerReelOneStop) {
+  window->yaku();
+  window->yaku();
+  EXPECT_EQ(window->judgementInstances(), 1);
+  window->r1ue_Click();
+  EXPECT_EQ(window->judgementInstances(), 2);
+  window->r1sita_Click();
+  EXPECT_EQ(window->judgementInstances(), 2);
+}
+
+TEST_F(MainWindow, IntervalBoxesAreReadAtEveryStart) {
+  struct Case {
+    const char *speed, *shownSpeed;
+    int timint;
+    const char *automatic, *shownAutomatic;
+    int automaticInterval;
+  };
+  for (Case c :
+       {Case{"", "100", 100, "", "900", 900}, Case{"0", "100", 100, "0", "950", 950},
+        Case{"250", "250", 250, "1050", "1050", 1050}, Case{"abc", "100", 100, "-3", "900", 900},
+        Case{"40000", "100", 100, "00", "900", 900}}) {
+    window->controls().textBox("Text1")->setText(c.speed);
+    window->controls().textBox("Text3")->setText(c.automatic);
+    window->autostart_Click();
+    EXPECT_EQ(window->timint, c.timint) << c.speed;
+    EXPECT_EQ(window->controls().textBox("Text1")->text(), c.shownSpeed);
+    EXPECT_EQ(window->controls().textBox("Text3")->text(), c.shownAutomatic);
+    EXPECT_EQ(window->timer(4).interval(), c.automaticInterval);
+    for (int reel = 1; reel <= 3; ++reel)
+      EXPECT_EQ(window->timer(reel).interval(), c.timint);
+    window->autostop_Click();
+
+    window->controls().textBox("Text1")->setText(c.speed);
+    window->cmstart_Click();
+    EXPECT_EQ(window->timint, c.timint);
+    EXPECT_EQ(window->controls().textBox("Text1")->text(), c.shownSpeed);
+    for (const char *stop : {"r1stop", "r2stop", "r3stop"})
+      window->controls().button(stop)->click();
+  }
+}
+
+TEST_F(MainWindow, AutomaticLoopRunsASixTickCycle) {
+  QTest::mouseClick(button("autostart"), Qt::LeftButton);
+  expectState(State::AutoPlay, "after autostart");
+  EXPECT_EQ(focus(), button("autostop"));
+  EXPECT_EQ(verdict(), "ＢＩＧじゃ～！！") << "autostart leaves the verdict";
+
+  auto ticking = [&] {
+    std::string on;
+    for (int reel = 1; reel <= 3; ++reel)
+      on += window->timer(reel).isTicking() ? '1' : '0';
+    return on;
+  };
+  for (int cycle = 0; cycle < 2; ++cycle) {
+    EXPECT_EQ(ticking(), "111");
+    window->Timer1_Timer();
+    window->Timer4_Timer(); // 1
+    EXPECT_EQ(ticking(), "011");
+    window->Timer2_Timer();
+    window->Timer3_Timer();
+    window->Timer4_Timer(); // 2
+    EXPECT_EQ(ticking(), "001");
+    window->Timer3_Timer();
+    window->Timer4_Timer(); // 3
+    EXPECT_EQ(ticking(), "000");
+    EXPECT_EQ(pattern(), expectedPattern());
+    expectTableVerdict();
+    window->Timer4_Timer(); // 4: the same pattern judged again
+    expectTableVerdict();
+    window->Timer4_Timer(); // 5
+    EXPECT_EQ(ticking(), "111");
+    EXPECT_EQ(verdict(), "");
+    EXPECT_FALSE(winShown());
+    window->Timer4_Timer(); // 6
+    EXPECT_EQ(window->autostep(), 0);
+    expectState(State::AutoPlay, "in the loop");
+  }
+
+  QTest::mouseClick(button("autostop"), Qt::LeftButton);
+  expectState(State::Idle, "after autostop");
+  EXPECT_EQ(focus(), button("autostart"));
+}
+
+TEST_F(MainWindow, AutomaticStopInMidCycleContinuesWithTheNextTick) {
+  window->autostart_Click();
+  window->Timer4_Timer(); // 1: reel 1 stops
+  window->autostop_Click();
+  EXPECT_EQ(window->autostep(), 1);
+  expectState(State::Idle, "stopped after tick 1");
+
+  window->autostart_Click();
+  window->Timer4_Timer(); // 2: reel 2 stops, reel 1 spins on
+  EXPECT_FALSE(window->timer(2).isTicking());
+  EXPECT_TRUE(window->timer(1).isTicking());
+  window->Timer1_Timer();
+  window->Timer4_Timer(); // 3: judged while reel 1 still spins
+  EXPECT_TRUE(window->timer(1).isTicking());
+  EXPECT_EQ(pattern(), expectedPattern());
+  expectTableVerdict();
+  window->autostop_Click();
+  expectState(State::Idle, "stopped after tick 3");
+  expectTableVerdict();
+}
+
+TEST_F(MainWindow, WinPictureOfAHandSpinStaysUntilTheRestartTick) {
+  window->r1ue_Click();
+  window->r1sita_Click(); // back at 1-1-1, a win
+  ASSERT_TRUE(winShown());
+  window->autostart_Click();
+  window->Timer4_Timer();
+  window->Timer4_Timer();
+  EXPECT_TRUE(winShown());
+  window->Timer2_Timer(); // 1-21-2 is "チェリー", no win
+  for (int tick = 0; tick < 20; ++tick)
+    window->Timer3_Timer();
+  window->Timer4_Timer(); // 3
+  EXPECT_EQ(pattern(), "1-21-2");
+  EXPECT_EQ(window->tamaya, "");
+  EXPECT_TRUE(winShown()) << "the display step never hides the win picture";
+  window->Timer4_Timer();
+  window->Timer4_Timer(); // 5
+  EXPECT_FALSE(winShown());
+}
+
+TEST_F(MainWindow, StripPicturesComeFromTheCurrentFolderOrTheBuiltInCopies) {
+  window.reset();
+  QImage other(50, 80, QImage::Format_RGB888);
+  other.fill(Qt::red);
+  ASSERT_TRUE(other.save(folder.filePath("r1.bmp"), "BMP"));
+  QFile broken(folder.filePath("r2.bmp"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("BM not a picture");
+  broken.close();
+  QDir(folder.path()).mkdir("r3.bmp");
+  open();
+  EXPECT_EQ(window->controls().picture("Image1")->size(), QSize(50, 80)) << "shown unscaled";
+  const QSize designSize = QPixmap(resources::kStrip2).size();
+  EXPECT_EQ(window->controls().picture("Image2")->size(), designSize);
+  EXPECT_EQ(window->controls().picture("Image3")->size(), designSize);
+  window->r2sita_Click();
+  EXPECT_EQ(pattern(), "1-21-1");
+}
+
+TEST_F(MainWindow, TopBarTakesTheFocusAndDoesNothingElse) {
+  QTest::mouseClick(button("Command4"), Qt::LeftButton);
+  expectState(State::Idle, "after the bar");
+  EXPECT_EQ(verdict(), "ＢＩＧじゃ～！！");
+}
+
+} // namespace
