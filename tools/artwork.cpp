@@ -19,6 +19,7 @@ const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 const QColor kPaleYellow(255, 255, 128);
 const QColor kOlive(128, 128, 64);
+const QColor kOliveDark(88, 88, 40);
 const QColor kPink(255, 0, 128);
 
 const QColor kCrimson(239, 35, 101);
@@ -32,6 +33,7 @@ const QColor kYellowSheen(255, 255, 176);
 const QColor kBarb(208, 160, 0);
 const QColor kMagenta(255, 0, 255);
 const QColor kMagentaDark(176, 0, 176);
+const QColor kMagentaLight(255, 144, 255);
 const QColor kTwig(128, 64, 64);
 const QColor kLeaf(0, 128, 0);
 const QColor kLeafLight(64, 176, 48);
@@ -74,6 +76,7 @@ void drawSeven(QPainter &painter, const QRect &box) {
 
 struct BirdLook {
   QColor body;
+  QColor breast;
   QColor shade;
   QColor beak;
   QColor feet;
@@ -206,7 +209,8 @@ void drawBird(Sheet &sheet, const BirdLook &look, qreal outlineWidth) {
   sheet.fill(bird.legs, look.feet);
   sheet.stroke(bird.torso, kBlack, 1.8);
   sheet.fill(bird.torso, look.body);
-  // Breast feathers.
+  // A paler breast, lit from the front, with rows of small feathers.
+  sheet.fillWithin(ellipsePath({kBirdCentre + 0.8, 40}, 7, 10.5), bird.torso, look.breast);
   for (const auto &c :
        {QPointF(49, 36), QPointF(57, 36), QPointF(53, 41), QPointF(49, 46), QPointF(57, 46)}) {
     QPainterPath v(c + QPointF(-2.5, -1.2));
@@ -217,15 +221,20 @@ void drawBird(Sheet &sheet, const BirdLook &look, qreal outlineWidth) {
   sheet.fill(bird.head, look.body);
   sheet.stroke(bird.beak, kBlack, 1.4);
   sheet.fill(bird.beak, look.beak);
-  sheet.fill(circlePath({64, 14.5}, 1.9), kBlack);
-  sheet.fill(circlePath({64.6, 13.9}, 0.6), kWhite);
+  // A keen eye under a dark brow.
+  sheet.fill(circlePath({64, 14.8}, 2.1), kBlack);
+  sheet.fill(circlePath({64.7, 14.1}, 0.75), kWhite);
+  QPainterPath brow(QPointF(61, 11.6));
+  brow.quadTo(64, 10.6, 67.2, 12.4);
+  sheet.stroke(brow, kBlack, 1.1);
 }
 
 void drawZoruka(QPainter &painter, const QRect &box) {
   constexpr qreal outline = 5.2;
   const Bird bird;
   Sheet sheet(painter, fitToBox(bird.bounds(), outline / 2, box));
-  drawBird(sheet, {kYellow, kYellowShade, kBeakOrange, kBeakOrange, true}, outline);
+  drawBird(sheet, {kYellow, QColor(255, 255, 150), kYellowShade, kBeakOrange, kBeakOrange, true},
+           outline);
 }
 
 // HANE ----------------------------------------------------------------------
@@ -304,29 +313,38 @@ void drawHane(QPainter &painter, const QRect &box) {
 // BUDOU ---------------------------------------------------------------------
 
 void drawBudou(QPainter &painter, const QRect &box) {
-  constexpr qreal r = 8.6;
-  // Back to front: the top of the bunch, by the stalk, is furthest away.
-  const QPointF grapes[] = {{66, 16}, {82, 19}, {50, 20}, {74, 30}, {58, 31}, {42, 32},
-                            {26, 34}, {66, 43}, {50, 44}, {34, 46}, {19, 46}};
-  QPainterPath stalk(QPointF(78, 14));
-  stalk.cubicTo(81, 11, 86, 9, 91, 6);
-  const QPainterPath stalkShape = thickLine(stalk, 3.4);
+  struct Grape {
+    QPointF centre;
+    qreal r;
+  };
+  // Broad by the stalk at the upper right, tapering to the lower left; listed
+  // back to front, so that the lower grapes hang in front of the upper ones.
+  const Grape grapes[] = {
+      {{66, 19}, 9.0},   {{81, 21}, 8.8},   {{50, 20.5}, 8.8}, {{35, 26}, 8.4},
+      {{73, 32}, 8.8},   {{57, 31.5}, 8.8}, {{41, 34.5}, 8.6}, {{25, 36.5}, 8.2},
+      {{65, 43.5}, 8.4}, {{49, 44}, 8.4},   {{33, 45}, 8.0},
+  };
+  QPainterPath stalk(QPointF(82, 14));
+  stalk.cubicTo(85, 12.5, 89, 12, 94, 10);
+  const QPainterPath stalkShape = thickLine(stalk, 4.2);
   QPainterPath bunch = stalkShape;
   for (const auto &g : grapes)
-    bunch = bunch.united(circlePath(g, r + 0.9));
+    bunch = bunch.united(circlePath(g.centre, g.r + 0.9));
 
   constexpr qreal outline = 2.6;
   Sheet sheet(painter, fitToBox(bunch.boundingRect(), outline, box));
   sheet.stroke(bunch, kWhite, 2 * outline);
   sheet.fill(bunch, kBlack);
   sheet.fill(stalkShape, kOlive);
-  for (const auto &g : grapes) {
-    const QPainterPath grape = circlePath(g, r);
-    sheet.fill(circlePath(g, r + 0.9), kBlack);
+  sheet.fillWithin(stalkShape.translated(0, 1.6), stalkShape, kOliveDark);
+  for (const auto &[c, r] : grapes) {
+    const QPainterPath grape = circlePath(c, r);
+    sheet.fill(circlePath(c, r + 0.9), kBlack);
     sheet.fill(grape, kMagenta);
-    sheet.fill(grape.subtracted(circlePath(g + QPointF(-2.2, -2.4), r)), kMagentaDark);
-    sheet.fill(ellipsePath(g + QPointF(-3.2, -3.4), 2.2, 1.5), kWhite);
-    sheet.fill(circlePath(g + QPointF(2.6, 3.4), 0.8), kWhite);
+    // In shadow away from the light, which comes from the upper left.
+    sheet.fill(grape.subtracted(circlePath(c + QPointF(-2.2, -2.4), r)), kMagentaDark);
+    sheet.fill(ellipsePath(c + QPointF(-r * 0.37, -r * 0.4), r * 0.26, r * 0.17), kWhite);
+    sheet.fill(circlePath(c + QPointF(r * 0.3, r * 0.42), 0.8), kMagentaLight);
   }
 }
 
@@ -366,10 +384,14 @@ void drawCherry(QPainter &painter, const QRect &box) {
   QPainterPath midrib(QPointF(75, 11));
   midrib.cubicTo(84, 16, 92, 24, 96, 32);
   sheet.stroke(midrib, kBlack, 1.0);
-  for (qreal t : {0.3, 0.5, 0.7}) {
+  // Side veins run forwards from the midrib, towards the tip.
+  for (qreal t : {0.22, 0.42, 0.62}) {
     const QPointF a = midrib.pointAtPercent(t);
-    sheet.line(a, a + QPointF(4.5, -3.5), kBlack, 0.8);
-    sheet.line(a, a + QPointF(-4.5, 2.5), kBlack, 0.8);
+    const qreal angle = midrib.angleAtPercent(t) * std::numbers::pi / 180;
+    for (qreal turn : {-0.75, 0.75}) {
+      const QPointF d(std::cos(angle + turn), -std::sin(angle + turn));
+      sheet.lineWithin(a, a + d * 7, leaf, kBlack, 0.8);
+    }
   }
   for (int i = 0; i < 2; ++i) {
     const QPointF c = cherries[i];
@@ -459,14 +481,14 @@ void drawBar(QPainter &painter, const QRect &box) {
   Sheet sheet(painter, fitToBox(plate, 0, box));
   const QPainterPath outer = roundedRect(plate, 5);
   sheet.fill(outer, kBevelLight);
-  sheet.fillWithin(outer.translated(1.8, 1.8), outer, kBevelDark);
-  const QPainterPath band = roundedRect(plate.adjusted(1.8, 1.8, -1.8, -1.8), 3.6);
+  sheet.fillWithin(outer.translated(2.4, 2.4), outer, kBevelDark);
+  const QPainterPath band = roundedRect(plate.adjusted(2.4, 2.4, -2.4, -2.4), 3.2);
   sheet.fill(band, kPink);
   // The inner edge sinks: dark above and to the left, light below and to the right.
-  const QPainterPath well = roundedRect(plate.adjusted(5.5, 5.5, -5.5, -5.5), 2);
+  const QPainterPath well = roundedRect(plate.adjusted(5.6, 5.6, -5.6, -5.6), 2);
   sheet.fill(well, kBevelDark);
-  sheet.fillWithin(well.translated(1.2, 1.2), well, kBevelLight);
-  const QPainterPath face = roundedRect(plate.adjusted(6.7, 6.7, -6.7, -6.7), 1.4);
+  sheet.fillWithin(well.translated(1.4, 1.4), well, kBevelLight);
+  const QPainterPath face = roundedRect(plate.adjusted(7, 7, -7, -7), 1.4);
   sheet.fill(face, kWhite);
   const qreal top = 10.5;
   sheet.fill(letterB().translated(12.5, top), kBlack);
@@ -592,7 +614,9 @@ QImage drawWinPicture() {
                          QTransform::fromScale(scale, scale * 0.95) *
                          QTransform::fromTranslate(51.5, 56.2);
     Sheet sheet(painter, t);
-    drawBird(sheet, {kPaleYellow, QColor(216, 208, 80), kOlive, kOlive, false}, 2.2);
+    drawBird(sheet,
+             {kPaleYellow, QColor(255, 255, 208), QColor(216, 208, 80), kOlive, kOlive, false},
+             2.2);
   }
   clipTo(picture, kWinPlaqueBox, grey.rgb());
   return picture;
