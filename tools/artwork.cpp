@@ -605,11 +605,15 @@ QImage drawWinPicture() {
     plate.fill(plaque, orange);
     plate.fillWithin(plaque.subtracted(plaque.translated(2.5, 2.5)), plaque, orangeLight);
     plate.fillWithin(plaque.subtracted(plaque.translated(-2.5, -2.5)), plaque, orangeDark);
+    // A groove a little inside the rim.
+    const QPainterPath inset = plaque.subtracted(thickLine(plaque, 9));
+    plate.stroke(inset.translated(0.6, 0.6), orangeLight, 1.0);
+    plate.stroke(inset, orangeDark, 1.0);
     plate.stroke(plaque, kBlack, 2.2);
 
     const Bird bird;
     const QRectF b = bird.bounds();
-    const qreal scale = 78.0 / b.width();
+    const qreal scale = 74.0 / b.width();
     const QTransform t = QTransform::fromTranslate(-b.center().x(), -b.bottom()) *
                          QTransform::fromScale(scale, scale * 0.95) *
                          QTransform::fromTranslate(51.5, 56.2);
