@@ -25,6 +25,7 @@ const QColor kPink(255, 0, 128);
 const QColor kCrimson(239, 35, 101);
 const QColor kCrimsonLight(255, 112, 150);
 const QColor kCrimsonDark(176, 16, 66);
+const QColor kCrimsonGlint(255, 196, 214);
 const QColor kBeakOrange(255, 128, 0);
 const QColor kYellowShade(236, 200, 0);
 const QColor kQuill(160, 64, 0);
@@ -46,8 +47,10 @@ const QColor kBevelDark(192, 0, 64);
 
 // SEVEN ---------------------------------------------------------------------
 
+// An upright 7 is drawn, then sheared so that it leans to the right.
+const QTransform kSevenLean(1, 0, -0.42, 1, 0, 0);
+
 QPainterPath sevenShape() {
-  // An upright 7, then sheared so that it leans to the right.
   QPainterPath upright(QPointF(0, 0));
   upright.lineTo(70, 0);
   upright.lineTo(70, 12);
@@ -58,7 +61,7 @@ QPainterPath sevenShape() {
   upright.lineTo(15, 23);
   upright.lineTo(0, 27);
   upright.closeSubpath();
-  return QTransform(1, 0, -0.42, 1, 0, 0).map(upright);
+  return kSevenLean.map(upright);
 }
 
 void drawSeven(QPainter &painter, const QRect &box) {
@@ -70,6 +73,10 @@ void drawSeven(QPainter &painter, const QRect &box) {
   // A bevel: light along the upper left edges, dark along the lower right.
   sheet.fill(seven.subtracted(seven.translated(2.2, 2.2)), kCrimsonLight);
   sheet.fill(seven.subtracted(seven.translated(-2.2, -2.2)), kCrimsonDark);
+  // A glint along the top bar.
+  QPainterPath glint(kSevenLean.map(QPointF(5, 4.2)));
+  glint.lineTo(kSevenLean.map(QPointF(44, 4.2)));
+  sheet.stroke(glint, kCrimsonGlint, 1.5);
 }
 
 // The bird (ZORUKA, and the win picture) ------------------------------------

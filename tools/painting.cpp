@@ -2,7 +2,6 @@
 
 #include <QLineF>
 #include <QPainterPathStroker>
-#include <algorithm>
 
 namespace tools {
 
@@ -101,10 +100,6 @@ void Sheet::fillWithin(const QPainterPath &path, const QPainterPath &within, con
   // Path arithmetic rather than a clip: clipping in the raster engine is not antialiased.
   painter_.fillPath(transform_.map(path).intersected(transform_.map(within)), colour);
 }
-
-} // namespace tools
-
-namespace tools {
 
 void Sheet::lineWithin(QPointF from, QPointF to, const QPainterPath &within, const QColor &colour,
                        qreal width) {
