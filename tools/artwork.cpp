@@ -95,7 +95,7 @@ constexpr qreal kBirdCentre = 53;
 QPointF mirrored(QPointF p) { return {2 * kBirdCentre - p.x(), p.y()}; }
 
 struct Wing {
-  std::vector<QPainterPath> primaries; // outermost first
+  std::vector<QPainterPath> feathers; // innermost first
   QPainterPath coverts;
   std::vector<QPainterPath> covertEdges;
 };
@@ -116,7 +116,7 @@ Wing wing(bool right) {
       {{25, 21.5}, {10, 27.5}, 6.6},   {{24, 19.5}, {8.5, 20.5}, 6.6},
   };
   for (const auto &f : feathers)
-    w.primaries.push_back(
+    w.feathers.push_back(
         feather(at(f.base.x(), f.base.y()), at(f.tip.x(), f.tip.y()), f.width - 1, f.width));
 
   // The coverts: the leading edge rises from the shoulder to the wrist and runs
@@ -174,7 +174,7 @@ struct Bird {
     std::vector<QPainterPath> all = {tail, torso, neck,         head,
                                      beak, legs,  left.coverts, right.coverts};
     for (const auto *w : {&left, &right})
-      for (const auto &p : w->primaries)
+      for (const auto &p : w->feathers)
         all.push_back(p);
     return all;
   }
@@ -201,11 +201,12 @@ void drawBird(Sheet &sheet, const BirdLook &look, qreal outlineWidth) {
     sheet.fill(f, look.body);
   }
   for (const auto *w : {&bird.left, &bird.right}) {
-    // Each feather darkens along its edge towards the body.
-    const qreal towardsTip = w == &bird.right ? 1.8 : -1.8;
-    for (const auto &p : w->primaries) {
+    // Each feather darkens along its lower edge, the one towards the body: what
+    // is left of it once shifted outwards and up.
+    const qreal outwards = w == &bird.right ? 1.8 : -1.8;
+    for (const auto &p : w->feathers) {
       sheet.fill(p, look.body);
-      sheet.fillWithin(p.subtracted(p.translated(towardsTip, -1.6)), p, look.shade);
+      sheet.fillWithin(p.subtracted(p.translated(outwards, -1.6)), p, look.shade);
       sheet.stroke(p, kBlack, 0.9);
     }
     sheet.fill(w->coverts, look.body);
