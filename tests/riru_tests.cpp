@@ -7,6 +7,7 @@
 
 #include "judgement/classes.h"
 #include "machine/riru.h"
+#include "platform/units.h"
 #include "resources/pictures.h"
 
 using machine::riru;
@@ -371,7 +372,7 @@ TEST_F(MainWindow, StripPicturesComeFromTheCurrentFolderOrTheBuiltInCopies) {
   QDir(folder.path()).mkdir("r3.bmp");
   open();
   EXPECT_EQ(window->controls().picture("Image1")->size(), QSize(50, 80)) << "shown unscaled";
-  const QSize designSize = QPixmap(resources::kStrip2).size();
+  const QSize designSize = QPixmap(pictures::kStrip2).size();
   EXPECT_EQ(window->controls().picture("Image2")->size(), designSize);
   EXPECT_EQ(window->controls().picture("Image3")->size(), designSize);
   window->r2sita_Click();
@@ -385,3 +386,25 @@ TEST_F(MainWindow, TopBarTakesTheFocusAndDoesNothingElse) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindow, BarsAndLinesLieAboveTheReelsAndBoxesTakePlainKeys) {
+  // Points in twips where a bar or a line covers a reel picture.
+  struct Cover {
+    int x, y;
+    const char *expected;
+  };
+  for (Cover c : {Cover{1560 + 5, 2000, "Command5"}, Cover{3000 + 100, 2000, "Command6"},
+                  Cover{2000, 1200, "Line2"}, Cover{2000, 4080, "Line1"},
+                  Cover{2000, 300, "Command4"}, Cover{2000, 4700, "Command3"},
+                  Cover{2000, 2000, "Image1"}}) {
+    QWidget *top = window->childAt(platform::pixels(c.x), platform::pixels(c.y));
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->objectName(), c.expected) << c.x << "," << c.y;
+  }
+  for (const char *box : {"Text1", "Text3"})
+    EXPECT_FALSE(window->controls().widget(box)->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+}  // namespace

@@ -17,8 +17,8 @@ constexpr DesignColour kStopRed = 0x008080FF;
 constexpr DesignColour kPayLineText = 0x0000C0C0;
 constexpr DesignColour kYellow = 0x0000FFFF;
 
-const WindowDesign kWindow = {"riru", "",    Frame::FixedDialog,  10155,
-                              6375,   false, resources::kBirdIcon};
+const WindowDesign kWindow = {"riru", "",    Frame::FixedDialog, 10155,
+                              6375,   false, pictures::kBirdIcon};
 
 // clang-format off
 const ControlDesign kControls[] = {
@@ -31,9 +31,9 @@ const ControlDesign kControls[] = {
     {.name = "Command8", .kind = K::Button, .place = {6360, 600, 255, 4095}, .initially = I::Off},
     {.name = "Line2", .kind = K::Line, .place = {1320, 1200, 6600, 1200}, .fore = kWindowBackground},
     {.name = "Line1", .kind = K::Line, .place = {1320, 4080, 6600, 4080}, .fore = kWindowBackground},
-    {.name = "Image1", .kind = K::Picture, .place = {1560, kReelDesignTop, 1500, 25350}, .picture = resources::kStrip1},
-    {.name = "Image2", .kind = K::Picture, .place = {3240, kReelDesignTop, 1500, 25350}, .picture = resources::kStrip2},
-    {.name = "Image3", .kind = K::Picture, .place = {4920, kReelDesignTop, 1500, 25350}, .picture = resources::kStrip3},
+    {.name = "Image1", .kind = K::Picture, .place = {1560, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip1},
+    {.name = "Image2", .kind = K::Picture, .place = {3240, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip2},
+    {.name = "Image3", .kind = K::Picture, .place = {4920, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip3},
 
     // Start, stop and step buttons on the bottom bar.
     {.name = "cmstart", .kind = K::GraphicalButton, .caption = "start", .place = {120, 4800, 1095, 495}, .font = bold(14.25), .back = kStartPink, .tabStop = true},
@@ -78,7 +78,7 @@ const ControlDesign kControls[] = {
     // Verdict area.
     {.name = "Label5", .kind = K::Label, .caption = "解説", .place = {7080, 2400, 1215, 255}, .font = bold(12)},
     {.name = "lbyakumei", .kind = K::Label, .caption = "ＢＩＧじゃ～！！", .place = {6840, 2760, 3135, 1095}, .font = bold(15.75), .back = kTooltipBackground},
-    {.name = "Image4", .kind = K::Picture, .place = {8400, 1740, 1500, 975}, .initially = I::Hidden, .picture = resources::kWinPicture},
+    {.name = "Image4", .kind = K::Picture, .place = {8400, 1740, 1500, 975}, .initially = I::Hidden, .picture = pictures::kWin},
 
     // Interval boxes.
     {.name = "Label1", .kind = K::Label, .caption = "リール１コマのスピード", .place = {6840, 3960, 2175, 255}, .font = bold(9.75), .align = Align::Centre},
