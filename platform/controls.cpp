@@ -1,6 +1,8 @@
 #include "controls.h"
 
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <cassert>
 
@@ -16,7 +18,7 @@ void Label::setCaption(const QString &caption) {
   setAccessibleName(caption);
 }
 
-PictureBox::PictureBox(QWidget *parent) : QLabel(parent) {
+PictureBox::PictureBox(QWidget *parent, QPoint origin) : QLabel(parent), origin_(origin) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -26,11 +28,32 @@ void PictureBox::setPicture(const QPixmap &picture) {
   resize(picture.size());
 }
 
-int PictureBox::topTwips() const { return twips(y()); }
+void PictureBox::paintEvent(QPaintEvent *event) {
+  // Only the part that shows: a reel strip is six times taller than its opening.
+  QPainter painter(this);
+  const QRect part = event->rect();
+  painter.drawPixmap(part, pixmap(), part);
+}
 
-void PictureBox::setTopTwips(int top) { move(x(), pixels(top)); }
+int PictureBox::topTwips() const { return twips(y() + origin_.y()); }
+
+void PictureBox::setTopTwips(int top) { move(x(), pixels(top) - origin_.y()); }
 
 namespace {
+
+// A line drawn in its palette's text colour. It paints itself rather than
+// filling its background, so the toolkit does not count it as opaque and cut
+// it out of the pictures that move beneath it: a rectangular repaint of a
+// picture is a plain copy, a repaint around a line is not.
+class LineShape : public QWidget {
+public:
+  using QWidget::QWidget;
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter(this).fillRect(rect(), palette().color(QPalette::WindowText));
+  }
+};
 
 Qt::Alignment alignment(Align align) {
   switch (align) {
@@ -74,9 +97,15 @@ int stackLevel(ControlKind kind) {
   return 0;
 }
 
-QWidget *build(QWidget *client, const ControlDesign &design) {
+struct Built {
+  QWidget *control; // the control itself
+  QWidget *outer;   // what stands in the client area: the control or its clip
+};
+
+Built build(QWidget *client, const ControlDesign &design) {
   const QString caption = QString::fromUtf8(design.caption);
   QWidget *widget = nullptr;
+  QWidget *outer = nullptr;
   switch (design.kind) {
   case ControlKind::Button:
   case ControlKind::GraphicalButton: {
@@ -120,19 +149,26 @@ QWidget *build(QWidget *client, const ControlDesign &design) {
     break;
   }
   case ControlKind::Picture: {
-    auto *picture = new PictureBox(client);
+    QWidget *parent = client;
+    if (design.clip.width > 0) {
+      parent = new QWidget(client);
+      parent->setGeometry(geometry(design.clip));
+      parent->setObjectName(QString::fromUtf8(design.name) + QStringLiteral("Clip"));
+      outer = parent;
+    }
+    const QPoint origin = parent == client ? QPoint() : parent->pos();
+    auto *picture = new PictureBox(parent, origin);
     if (*design.picture)
       picture->setPicture(QPixmap(QString::fromUtf8(design.picture)));
-    picture->move(pixels(design.place.left), pixels(design.place.top));
+    picture->move(QPoint(pixels(design.place.left), pixels(design.place.top)) - origin);
     picture->setAccessibleName(QString::fromUtf8(design.name));
     widget = picture;
     break;
   }
   case ControlKind::Line: {
-    auto *line = new QWidget(client);
-    line->setAutoFillBackground(true);
+    auto *line = new LineShape(client);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window,
+    palette.setColor(QPalette::WindowText,
                      toQColor(design.fore == kDefaultColour ? kWindowText : design.fore, palette));
     line->setPalette(palette);
     const Place &p = design.place; // (x1, y1, x2, y2)
@@ -164,7 +200,7 @@ QWidget *build(QWidget *client, const ControlDesign &design) {
   }
   widget->setEnabled(design.initially != Initially::Off);
   widget->setVisible(design.initially != Initially::Hidden);
-  return widget;
+  return {widget, outer ? outer : widget};
 }
 
 } // namespace
@@ -173,9 +209,9 @@ Controls::Controls(QWidget *client, std::span<const ControlDesign> table,
                    std::span<const char *const> tabOrder) {
   std::vector<std::pair<int, QWidget *>> stacking;
   for (const ControlDesign &design : table) {
-    QWidget *widget = build(client, design);
-    widgets_[design.name] = widget;
-    stacking.emplace_back(stackLevel(design.kind), widget);
+    Built built = build(client, design);
+    widgets_[design.name] = built.control;
+    stacking.emplace_back(stackLevel(design.kind), built.outer);
   }
   std::stable_sort(stacking.begin(), stacking.end(),
                    [](const auto &a, const auto &b) { return a.first < b.first; });

@@ -30,10 +30,17 @@ private:
 // pixel (under 8 twips off).
 class PictureBox : public QLabel {
 public:
-  explicit PictureBox(QWidget *parent);
+  // `origin` is where the parent stands in the window's client area, in pixels.
+  PictureBox(QWidget *parent, QPoint origin);
   void setPicture(const QPixmap &picture);
   int topTwips() const;
   void setTopTwips(int top);
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  QPoint origin_;
 };
 
 // The controls of one window, built from its design table, by name.

@@ -40,6 +40,9 @@ struct ControlDesign {
   bool tabStop = false;
   bool border = false;      // single-line border around a label
   const char *picture = ""; // resource path of a picture's design picture
+  // Where a picture can be seen at all (width 0: everywhere). Moving a picture
+  // then repaints only this part of the window, not the controls over the rest.
+  Place clip = {};
   const char *tooltip = "";
 };
 

@@ -17,6 +17,12 @@ constexpr DesignColour kStopRed = 0x008080FF;
 constexpr DesignColour kPayLineText = 0x0000C0C0;
 constexpr DesignColour kYellow = 0x0000FFFF;
 
+// Each reel shows only between the bars around it, from under the top bar to
+// the bottom bar; nothing of a strip is seen elsewhere.
+constexpr Place kReelOpening1 = {1575, 615, 1425, 4065};
+constexpr Place kReelOpening2 = {3255, 615, 1425, 4065};
+constexpr Place kReelOpening3 = {4935, 615, 1425, 4065};
+
 const WindowDesign kWindow = {"riru", "",    Frame::FixedDialog, 10155,
                               6375,   false, pictures::kBirdIcon};
 
@@ -31,9 +37,9 @@ const ControlDesign kControls[] = {
     {.name = "Command8", .kind = K::Button, .place = {6360, 600, 255, 4095}, .initially = I::Off},
     {.name = "Line2", .kind = K::Line, .place = {1320, 1200, 6600, 1200}, .fore = kWindowBackground},
     {.name = "Line1", .kind = K::Line, .place = {1320, 4080, 6600, 4080}, .fore = kWindowBackground},
-    {.name = "Image1", .kind = K::Picture, .place = {1560, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip1},
-    {.name = "Image2", .kind = K::Picture, .place = {3240, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip2},
-    {.name = "Image3", .kind = K::Picture, .place = {4920, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip3},
+    {.name = "Image1", .kind = K::Picture, .place = {1560, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip1, .clip = kReelOpening1},
+    {.name = "Image2", .kind = K::Picture, .place = {3240, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip2, .clip = kReelOpening2},
+    {.name = "Image3", .kind = K::Picture, .place = {4920, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip3, .clip = kReelOpening3},
 
     // Start, stop and step buttons on the bottom bar.
     {.name = "cmstart", .kind = K::GraphicalButton, .caption = "start", .place = {120, 4800, 1095, 495}, .font = bold(14.25), .back = kStartPink, .tabStop = true},
