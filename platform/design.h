@@ -41,6 +41,11 @@ struct ControlDesign {
   bool border = false;      // single-line border around a label
   const char *picture = ""; // resource path of a picture's design picture
   const char *tooltip = "";
+  // A label whose runs of spaces were typed to end its lines: the design font's
+  // wider spaces pushed the words after each run onto the next line, which the
+  // substitute font's narrower spaces do not. Every run of two or more spaces
+  // inside the caption is shown as a line break.
+  bool spaceRunBreaks = false;
 };
 
 // A window's own design.
