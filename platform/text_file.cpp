@@ -14,9 +14,10 @@ bool isHalfWidthKatakana(uchar b) { return b >= 0xA1 && b <= 0xDF; }
 
 QString decodeShiftJis(QByteArrayView bytes) {
   // ICU's Shift_JIS converter follows the Windows table for double-byte
-  // characters but swaps some control codes (0x1A, 0x1C, 0x7F) and swallows the
-  // byte after a broken lead byte; single bytes are therefore decoded here and
-  // only runs of whole double-byte characters are handed to it.
+  // characters, but swaps some control codes (0x1A, 0x1C, 0x7F) and turns a
+  // byte that starts no character into the control code 0x1A; single bytes are
+  // therefore decoded here and only runs of whole double-byte characters are
+  // handed to it.
   static thread_local QStringDecoder doubleBytes("Shift_JIS", QStringConverter::Flag::Stateless);
   QString text;
   text.reserve(bytes.size());
