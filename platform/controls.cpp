@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <cassert>
 
@@ -12,10 +13,24 @@ namespace platform {
 
 void Label::setCaption(const QString &caption) {
   caption_ = caption;
-  QString shown = caption;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  setText(shown);
   setAccessibleName(caption);
+  showCaption();
+}
+
+void Label::setSpaceRunBreaks(bool on) {
+  spaceRunBreaks_ = on;
+  showCaption();
+}
+
+void Label::showCaption() {
+  QString shown = caption_;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (spaceRunBreaks_) {
+    // Runs at the start or end of a line stay: an indent, or nothing to push down.
+    static const QRegularExpression run(QStringLiteral("(?<=[^ \\n]) {2,}(?=[^ \\n])"));
+    shown.replace(run, QStringLiteral("\n"));
+  }
+  setText(shown);
 }
 
 PictureBox::PictureBox(QWidget *parent, QPoint origin) : QLabel(parent), origin_(origin) {
@@ -128,6 +143,7 @@ Built build(QWidget *client, const ControlDesign &design) {
     }
     setColour(label, QPalette::Window, design.back);
     setColour(label, QPalette::WindowText, design.fore);
+    label->setSpaceRunBreaks(design.spaceRunBreaks);
     label->setCaption(caption);
     widget = label;
     break;
@@ -241,6 +257,14 @@ QPlainTextEdit *Controls::multiLineTextBox(const std::string &name) const {
 }
 PictureBox *Controls::picture(const std::string &name) const { return as<PictureBox>(name); }
 
+QString boxText(const QPlainTextEdit *box) {
+  return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void setBoxText(QPlainTextEdit *box, const QString &text) {
+  box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
 void applyWindowDesign(QWidget *window, const WindowDesign &design) {
   window->setObjectName(QString::fromUtf8(design.name));
   window->setWindowTitle(QString::fromUtf8(design.caption));
@@ -264,6 +288,9 @@ void applyWindowDesign(QWidget *window, const WindowDesign &design) {
     break;
   }
   window->setWindowFlags(flags);
+  // Qt counts a window without a taskbar entry (a tool window) as secondary and
+  // would keep running once the last window of the program has closed.
+  window->setAttribute(Qt::WA_QuitOnClose, true);
   window->setAutoFillBackground(true);
   if (*design.icon)
     window->setWindowIcon(QIcon(QString::fromUtf8(design.icon)));

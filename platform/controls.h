@@ -20,9 +20,14 @@ public:
   explicit Label(QWidget *parent) : QLabel(parent) {}
   QString caption() const { return caption_; }
   void setCaption(const QString &caption);
+  // Shows every run of two or more spaces inside a line as a line break.
+  void setSpaceRunBreaks(bool on);
 
 private:
+  void showCaption();
+
   QString caption_;
+  bool spaceRunBreaks_ = false;
 };
 
 // A picture control whose vertical place is written and read in twips. The
@@ -63,6 +68,11 @@ private:
   template <class W> W *as(const std::string &name) const;
   std::map<std::string, QWidget *> widgets_;
 };
+
+// The text of a multi-line text box as the toolkit keeps it: its lines joined
+// by CR LF.
+QString boxText(const QPlainTextEdit *box);
+void setBoxText(QPlainTextEdit *box, const QString &text);
 
 // Sets up a top-level window as `design` says: frame, caption, client size,
 // taskbar entry and icon.

@@ -1,0 +1,25 @@
+#include "program.h"
+
+#include "platform/controls.h"
+
+namespace app {
+
+Program::Program() : notice_(new windows::Form4([this] { showMainWindow(); })) {
+  notice_->show();
+  notice_->activateWindow();
+}
+
+Program::~Program() { delete notice_.data(); }
+
+void Program::showMainWindow() {
+  if (mainWindow_)
+    return;
+  mainWindow_ = std::make_unique<machine::riru>(); // runs its Form_Load
+  platform::centreOnScreen(mainWindow_.get());
+  mainWindow_->show();
+  // Its frame is known once it shows: centre the whole window, frame and all.
+  platform::centreOnScreen(mainWindow_.get());
+  mainWindow_->activateWindow();
+}
+
+} // namespace app

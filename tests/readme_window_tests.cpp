@@ -1,0 +1,213 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "machine/riru.h"
+#include "platform/message_box.h"
+#include "windows/form1.h"
+
+using machine::riru;
+using windows::Form1;
+
+namespace {
+
+QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+
+// The main window, in a current folder of its own, with the message box
+// replaced by a record of what it would have said.
+class ReadmeWindow : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    platform::setMessageHandler([this](const QString &text, const QString &caption) {
+      messages << caption + ": " + text;
+      readmeShownAtMessage = readme() && readme()->isVisible();
+    });
+    mainWindow = std::make_unique<riru>();
+    mainWindow->show();
+  }
+  void TearDown() override {
+    mainWindow.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::setMessageHandler({});
+    QDir::setCurrent(previous);
+  }
+
+  void writeReadme(const QByteArray &bytes) {
+    QFile file(folder.filePath("zovi1.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  Form1 *readme() { return static_cast<Form1 *>(mainWindow->secondaryWindows().readme()); }
+  Form1 *pressReadme() {
+    QTest::mouseClick(mainWindow->controls().button("Command9"), Qt::LeftButton);
+    return readme();
+  }
+  QPlainTextEdit *box(Form1 *window) { return window->controls().multiLineTextBox("Text1"); }
+  QString text(Form1 *window) { return platform::boxText(box(window)); }
+  void pressClose(Form1 *window) {
+    QTest::mouseClick(window->controls().button("Command1"), Qt::LeftButton);
+  }
+  // The close box: closes and unloads.
+  void closeBox(Form1 *window) {
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QTemporaryDir folder;
+  QString previous;
+  std::unique_ptr<riru> mainWindow;
+  QStringList messages;
+  bool readmeShownAtMessage = false;
+};
+
+const QString kMissing = u("ZOVI: ZOVI.TXTがありません。");
+
+TEST_F(ReadmeWindow, ShowsEveryLineOfTheFileEachFollowedByCrLf) {
+  const QString bad(QChar::ReplacementCharacter);
+  const struct {
+    const char *what;
+    QByteArray bytes;
+    QString text;
+  } cases[] = {
+      {"three lines", "one\r\ntwo\r\nthree\r\n", "one\r\ntwo\r\nthree\r\n"},
+      {"no line end at the end", "one\r\ntwo\r\nthree", "one\r\ntwo\r\nthree\r\n"},
+      {"empty file", "", ""},
+      {"lone CR and lone LF", "one\rtwo\nthree", "one\r\ntwo\r\nthree\r\n"},
+      {"blank lines stay", "one\r\n\r\n\r\ntwo", "one\r\n\r\n\r\ntwo\r\n"},
+      {"Shift-JIS", "\x83\x8A\x81\x5B\x83\x60\x96\xDA \x82\xa0\r\n\x81\x79\xBF\xDE\xD9\xB6\x81\x7A",
+       u("リーチ目 あ\r\n【ｿﾞﾙｶ】\r\n")},
+      {"bytes that are no Shift-JIS", "ok\xFF\r\n\x82", "ok" + bad + "\r\n" + bad + "\r\n"},
+  };
+  for (const auto &c : cases) {
+    writeReadme(c.bytes);
+    Form1 *window = pressReadme();
+    ASSERT_NE(window, nullptr) << c.what;
+    EXPECT_TRUE(window->isVisible()) << c.what;
+    EXPECT_EQ(text(window), c.text) << c.what;
+    closeBox(window);
+  }
+  EXPECT_EQ(messages, QStringList()) << "a file that is there gives no message";
+}
+
+TEST_F(ReadmeWindow, MissingFileGivesTheMessageAtEveryLoadOnly) {
+  Form1 *window = pressReadme();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(messages, QStringList{kMissing});
+  EXPECT_FALSE(readmeShownAtMessage) << "the window opens after the message";
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(text(window), "");
+  EXPECT_TRUE(mainWindow->isVisible());
+
+  pressClose(window);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(pressReadme(), window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(messages.size(), 1) << "showing the hidden window loads nothing";
+
+  closeBox(window);
+  window = pressReadme();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(messages, (QStringList{kMissing, kMissing})) << "a fresh load reads again";
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(ReadmeWindow, FileThatCannotBeReadLeavesTheBoxEmptyWithoutAMessage) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("zovi1.txt"));
+  Form1 *window = pressReadme();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(text(window), "");
+  closeBox(window);
+
+  if (geteuid() != 0) { // root reads whatever the mode says
+    ASSERT_TRUE(QDir(folder.path()).rmdir("zovi1.txt"));
+    writeReadme("secret\r\n");
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath("zovi1.txt"), {}));
+    window = pressReadme();
+    EXPECT_EQ(text(window), "");
+  }
+  EXPECT_EQ(messages, QStringList());
+}
+
+TEST_F(ReadmeWindow, HidingKeepsTextEditsAndScrollingAndTheCloseBoxLosesThem) {
+  QByteArray lines;
+  for (int i = 1; i <= 200; ++i)
+    lines += "line " + QByteArray::number(i) + "\r\n";
+  writeReadme(lines);
+  Form1 *window = pressReadme();
+  ASSERT_NE(window, nullptr);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(QApplication::focusWidget(), window->controls().button("Command1"));
+
+  QTest::mouseClick(box(window)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::keyClicks(box(window), "typed ");
+  box(window)->verticalScrollBar()->setValue(120);
+  const QString edited = text(window);
+  ASSERT_TRUE(edited.contains("typed "));
+
+  writeReadme("changed\r\n"); // not read again while the window stays loaded
+  pressClose(window);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(pressReadme(), window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(text(window), edited);
+  EXPECT_EQ(box(window)->verticalScrollBar()->value(), 120);
+
+  // Pressed again before the closed window is deleted: a fresh load all the same.
+  QPointer<Form1> closed = window;
+  window->close();
+  window = pressReadme();
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(window, closed.data());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(closed.isNull());
+  ASSERT_EQ(readme(), window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(text(window), "changed\r\n");
+}
+
+TEST_F(ReadmeWindow, OneWindowThatKeepsItsControlsInPlaceWhenResized) {
+  writeReadme("text\r\n");
+  Form1 *window = pressReadme();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(pressReadme(), window);
+  int readmeWindows = 0;
+  for (QWidget *top : QApplication::topLevelWidgets())
+    readmeWindows += dynamic_cast<Form1 *>(top) != nullptr;
+  EXPECT_EQ(readmeWindows, 1);
+
+  EXPECT_EQ(window->windowTitle(), "Form1");
+  EXPECT_EQ(window->size(), QSize(517, 354));
+  EXPECT_FALSE(window->windowFlags().testFlag(Qt::Tool)) << "it has a taskbar entry";
+  EXPECT_EQ(box(window)->focusPolicy(), Qt::ClickFocus) << "no tab stop";
+  EXPECT_EQ(box(window)->lineWrapMode(), QPlainTextEdit::NoWrap);
+
+  window->resize(900, 700);
+  EXPECT_EQ(box(window)->geometry(), QRect(0, 0, 513, 297));
+  EXPECT_EQ(window->controls().button("Command1")->geometry(), QRect(168, 304, 97, 41));
+}
+
+TEST_F(ReadmeWindow, TheShippedReadmeReadsCleanly) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZOVI_SHIPPED_README), folder.filePath("zovi1.txt")));
+  Form1 *window = pressReadme();
+  ASSERT_NE(window, nullptr);
+  const QString shipped = text(window);
+  EXPECT_FALSE(shipped.contains(QChar::ReplacementCharacter));
+  for (const char *phrase : {"リーチ目", "３枚がけ", "約３５ミリ秒", "Auto_start", "Auto_stop",
+                             "終了", "止まりません", "子役の取りこぼし", "ＢＩＧ！捕獲成功"})
+    EXPECT_TRUE(shipped.contains(u(phrase))) << phrase;
+  EXPECT_EQ(messages, QStringList());
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "platform/message_box.h"
+
+namespace {
+
+std::vector<QWidget *> visibleWindows() {
+  std::vector<QWidget *> visible;
+  for (QWidget *window : QApplication::topLevelWidgets())
+    if (window->isVisible())
+      visible.push_back(window);
+  return visible;
+}
+
+QPoint screenCentre() { return QGuiApplication::primaryScreen()->availableGeometry().center(); }
+
+// The program from its start, in a current folder of its own.
+class StartUp : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    platform::setMessageHandler([](const QString &, const QString &) {});
+    program = std::make_unique<app::Program>();
+  }
+  void TearDown() override {
+    program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::setMessageHandler({});
+    QDir::setCurrent(previous);
+  }
+
+  // Presses "Ｏ  Ｋ" of the notice window with the space bar.
+  void pressNoticeOk() {
+    QWidget *notice = program->notice();
+    ASSERT_NE(notice, nullptr);
+    QApplication::setActiveWindow(notice);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(notice));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  }
+
+  QPushButton *mainButton(const char *name) {
+    return program->mainWindow()->controls().button(name);
+  }
+
+  // Runs the event loop with `steps` queued, one after another; true when the
+  // program ended by itself before the watchdog.
+  bool programEnds(std::vector<std::function<void()>> steps) {
+    bool ended = true;
+    int delay = 0;
+    for (auto &step : steps) {
+      QTimer::singleShot(delay, step);
+      delay += 100;
+    }
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&ended] {
+      ended = false;
+      QCoreApplication::quit();
+    });
+    watchdog.start(delay + 5000);
+    QCoreApplication::exec();
+    return ended;
+  }
+
+  QTemporaryDir folder;
+  QString previous;
+  std::unique_ptr<app::Program> program;
+};
+
+TEST_F(StartUp, OnlyTheNoticeWindowOpensFirstWithTheFocusOnOk) {
+  windows::Form4 *notice = program->notice();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(visibleWindows(), std::vector<QWidget *>{notice});
+  EXPECT_EQ(program->mainWindow(), nullptr) << "the main window is not loaded yet";
+  EXPECT_TRUE(notice->windowFlags().testFlag(Qt::FramelessWindowHint)) << "no title bar";
+  EXPECT_TRUE(notice->windowFlags().testFlag(Qt::Tool)) << "no taskbar entry";
+  EXPECT_EQ(notice->size(), QSize(389, 231));
+  EXPECT_LE((notice->frameGeometry().center() - screenCentre()).manhattanLength(), 1);
+
+  QApplication::setActiveWindow(notice);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(notice));
+  QPushButton *ok = notice->controls().button("Command1");
+  EXPECT_EQ(QApplication::focusWidget(), ok);
+  EXPECT_EQ(ok->accessibleName(), QString::fromUtf8("Ｏ  Ｋ"));
+  for (QWidget *child : notice->findChildren<QWidget *>()) {
+    if (child != ok) {
+      EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(StartUp, SpaceOnOkShowsTheMainWindowCentredAndTheNoticeWindowIsGone) {
+  QPointer<windows::Form4> notice = program->notice();
+  std::vector<QWidget *> visible;
+  QRect frame;
+  programEnds({
+      [&] { pressNoticeOk(); },
+      [&] {
+        // Still running: the program did not end with the notice window.
+        visible = visibleWindows();
+        frame = program->mainWindow()->frameGeometry();
+        QCoreApplication::quit();
+      },
+  });
+  ASSERT_NE(program->mainWindow(), nullptr);
+  EXPECT_EQ(visible, std::vector<QWidget *>{program->mainWindow()});
+  EXPECT_TRUE(notice.isNull()) << "the notice window is unloaded";
+  EXPECT_EQ(program->notice(), nullptr);
+  EXPECT_LE((frame.center() - screenCentre()).manhattanLength(), 1);
+  EXPECT_EQ(program->mainWindow()->controls().label("lbyakumei")->caption(),
+            QString::fromUtf8("ＢＩＧじゃ～！！"));
+}
+
+TEST_F(StartUp, MainWindowCloseBoxEndsTheProgramAndTheHiddenWindowsGoWithIt) {
+  QPointer<QWidget> readme, kaisetu, sousa;
+  EXPECT_TRUE(programEnds({
+      [&] { pressNoticeOk(); },
+      [&] {
+        for (const char *name : {"Command9", "Cmkaisetu", "Cmsousa"})
+          QTest::mouseClick(mainButton(name), Qt::LeftButton);
+        windows::SecondaryWindows &secondary = program->mainWindow()->secondaryWindows();
+        readme = secondary.readme();
+        kaisetu = secondary.kaisetu();
+        sousa = secondary.sousa();
+        for (QWidget *window : {readme.data(), kaisetu.data(), sousa.data()})
+          window->hide(); // as their OK and "閉　じ　る" leave them
+      },
+      [&] { program->mainWindow()->close(); },
+  }));
+  ASSERT_FALSE(readme.isNull());
+  program.reset();
+  EXPECT_TRUE(readme.isNull());
+  EXPECT_TRUE(kaisetu.isNull());
+  EXPECT_TRUE(sousa.isNull());
+}
+
+TEST_F(StartUp, AnOpenHelpWindowOutlivesTheMainWindowUntilItCloses) {
+  bool helpStillOpen = false;
+  EXPECT_TRUE(programEnds({
+      [&] { pressNoticeOk(); },
+      [&] {
+        QTest::mouseClick(mainButton("Cmkaisetu"), Qt::LeftButton);
+        program->mainWindow()->close();
+      },
+      [&] {
+        QWidget *help = program->mainWindow()->secondaryWindows().kaisetu();
+        helpStillOpen = help && help->isVisible();
+        if (help)
+          help->close();
+      },
+  }));
+  EXPECT_TRUE(helpStillOpen);
+}
+
+TEST_F(StartUp, QuitEndsTheProgramWhateverWindowsAreOpen) {
+  QPointer<QWidget> readme, kaisetu, sousa;
+  EXPECT_TRUE(programEnds({
+      [&] { pressNoticeOk(); },
+      [&] {
+        for (const char *name : {"Command9", "Cmkaisetu", "Cmsousa"})
+          QTest::mouseClick(mainButton(name), Qt::LeftButton);
+        windows::SecondaryWindows &secondary = program->mainWindow()->secondaryWindows();
+        readme = secondary.readme();
+        kaisetu = secondary.kaisetu();
+        sousa = secondary.sousa();
+        sousa->hide();
+        QTest::mouseClick(mainButton("cmend"), Qt::LeftButton);
+      },
+  }));
+  EXPECT_EQ(visibleWindows(), std::vector<QWidget *>{});
+  EXPECT_TRUE(readme.isNull());
+  EXPECT_TRUE(kaisetu.isNull());
+  EXPECT_TRUE(sousa.isNull());
+}
+
+} // namespace

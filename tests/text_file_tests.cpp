@@ -1,0 +1,121 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/text_file.h"
+
+using platform::decodeShiftJis;
+using platform::FileError;
+using platform::TextFile;
+
+namespace {
+
+QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+
+TEST(DecodeShiftJis, DecodesEveryKindOfCharacterAndReplacesBrokenBytes) {
+  const QString bad(QChar::ReplacementCharacter);
+  const struct {
+    const char *what;
+    QByteArray bytes;
+    QString text;
+  } cases[] = {
+      {"ASCII, kanji, kana, half-width kana",
+       QByteArray("ZOVI \x83\x8A\x81\x5B\x83\x60\x96\xDA \xBF\xDE\xD9\xB6"),
+       u("ZOVI リーチ目 ｿﾞﾙｶ")},
+      {"control codes, backslash and tilde stay themselves", QByteArray("\x1A\x1C\x7F\\~"),
+       u("\x1A\x1C\x7F\\~")},
+      {"the Windows code page's own characters", QByteArray("\x81\x60\x87\x40\x81\x7C"),
+       u("～①－")},
+      {"bytes that start no character",
+       QByteArray("a\x80"
+                  "b\xA0"
+                  "c\xFD\xFE\xFF"),
+       "a" + bad + "b" + bad + "c" + bad + bad + bad},
+      {"a lead byte before a byte that ends no pair keeps that byte",
+       QByteArray("\x82"
+                  "1"),
+       bad + "1"},
+      {"a lead byte at the end", QByteArray("A\x82"), "A" + bad},
+      {"a pair that no character has",
+       QByteArray("\x85\x40"
+                  "A"),
+       bad + "A"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(decodeShiftJis(c.bytes), c.text) << c.what;
+}
+
+class TextFileReading : public testing::Test {
+protected:
+  QString write(const QByteArray &bytes) {
+    const QString path = folder.filePath("text.txt");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
+  QStringList readAll(const QString &path) {
+    TextFile file;
+    EXPECT_EQ(file.open(path), FileError::None);
+    QStringList lines;
+    while (!file.atEnd()) {
+      QString line;
+      EXPECT_TRUE(file.readLine(line));
+      lines << line;
+    }
+    file.close();
+    file.close(); // harmless a second time
+    return lines;
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(TextFileReading, EndsLinesAtCrLfLoneCrAndLoneLf) {
+  const struct {
+    const char *what;
+    QByteArray bytes;
+    QStringList lines;
+  } cases[] = {
+      {"CR LF after every line", "one\r\ntwo\r\nthree\r\n", {"one", "two", "three"}},
+      {"no line end after the last line", "one\r\ntwo\r\nthree", {"one", "two", "three"}},
+      {"empty file", "", {}},
+      {"one empty line", "\r\n", {""}},
+      {"lone CR and lone LF", "one\rtwo\nthree", {"one", "two", "three"}},
+      {"LF CR is two line ends", "one\n\rtwo", {"one", "", "two"}},
+      {"CR before CR LF", "one\r\r\ntwo", {"one", "", "two"}},
+      {"Shift-JIS lines",
+       "\x83\x8A\x81\x5B\x83\x60\x96\xDA\r\n\x82\xCD\x82\xB8\x82\xEA\r\n",
+       {u("リーチ目"), u("はずれ")}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(readAll(write(c.bytes)), c.lines) << c.what;
+}
+
+TEST_F(TextFileReading, TellsAMissingFileFromOneThatCannotBeRead) {
+  TextFile file;
+  EXPECT_EQ(file.open(folder.filePath("missing.txt")), FileError::NotFound);
+  EXPECT_TRUE(file.atEnd());
+  QString line;
+  EXPECT_FALSE(file.readLine(line));
+
+  ASSERT_TRUE(QDir(folder.path()).mkdir("folder.txt"));
+  EXPECT_EQ(file.open(folder.filePath("folder.txt")), FileError::Other);
+
+  // A pipe would block the reader until someone writes to it.
+  const QByteArray pipe = QFile::encodeName(folder.filePath("pipe.txt"));
+  ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+  EXPECT_EQ(file.open(QString::fromLocal8Bit(pipe)), FileError::Other);
+
+  if (geteuid() != 0) { // root reads whatever the mode says
+    const QString locked = write("secret\r\n");
+    ASSERT_TRUE(QFile::setPermissions(locked, {}));
+    EXPECT_EQ(file.open(locked), FileError::Other);
+  }
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include <QApplication>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include "platform/controls.h"
+#include "windows/fkaisetu.h"
+#include "windows/form4.h"
+#include "windows/fsousa.h"
+
+namespace {
+
+QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+
+TEST(SpaceRunBreaks, RunsOfSpacesInsideALineEndItAndTheCaptionStaysExact) {
+  const struct {
+    bool on;
+    const char *caption;
+    const char *shown;
+  } cases[] = {
+      {true, "リーチ目だけど、      止まらない？", "リーチ目だけど、\n止まらない？"},
+      {true, "   indent  and one space", "   indent\nand one space"},
+      {true, "trailing run   ", "trailing run   "},
+      {true, "first\r\nsecond  third", "first\nsecond\nthird"},
+      {false, "リーチ目  ＲＥＧです。", "リーチ目  ＲＥＧです。"},
+  };
+  QWidget window;
+  for (const auto &c : cases) {
+    platform::Label label(&window);
+    label.setSpaceRunBreaks(c.on);
+    label.setCaption(u(c.caption));
+    EXPECT_EQ(label.text(), u(c.shown)) << c.caption;
+    EXPECT_EQ(label.caption(), u(c.caption));
+    EXPECT_EQ(label.accessibleName(), u(c.caption));
+  }
+}
+
+// Every label of the notice and help windows holds its whole text: at most the
+// space below the last line's letters may fall outside the box.
+TEST(WindowTexts, EveryLabelOfTheNoticeAndHelpWindowsHoldsItsText) {
+  windows::Form4 notice({});
+  windows::Fkaisetu kaisetu;
+  windows::Fsousa sousa;
+  for (QWidget *window : {static_cast<QWidget *>(&notice), static_cast<QWidget *>(&kaisetu),
+                          static_cast<QWidget *>(&sousa)}) {
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+      const int needed = label->heightForWidth(label->width());
+      EXPECT_LE(needed - QFontMetrics(label->font()).descent(), label->height())
+          << window->objectName().toStdString() << " " << label->objectName().toStdString();
+    }
+  }
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/controls.h"
+
+namespace windows {
+
+// The readme file, read from the current folder each time the readme window loads.
+inline constexpr const char *kReadmeFile = "zovi1.txt";
+
+// The readme window: the readme text in a scrolling box. "閉　じ　る" only
+// hides it; its close box unloads it.
+class Form1 : public QWidget {
+public:
+  // Loads the window, reading the readme; `mainWindow` comes to the front again
+  // after the message for a missing readme.
+  explicit Form1(QWidget *mainWindow);
+
+  void Form_Load();
+  void Command1_Click();
+
+  const platform::Controls &controls() const { return controls_; }
+
+private:
+  QPointer<QWidget> mainWindow_;
+  platform::Controls controls_;
+};
+
+} // namespace windows

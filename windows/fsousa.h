@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/controls.h"
+
+namespace windows {
+
+// The help window on the main window's controls: look-alike buttons and boxes,
+// each with a text beside it. They take clicks, the focus and typing, and do
+// nothing. Its OK only hides it; its close box unloads it.
+class Fsousa : public QWidget {
+public:
+  Fsousa();
+
+  void Command1_Click();
+
+  const platform::Controls &controls() const { return controls_; }
+
+private:
+  platform::Controls controls_;
+};
+
+} // namespace windows
