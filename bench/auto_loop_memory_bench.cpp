@@ -23,7 +23,7 @@ long peakKilobytes() {
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[]) {
   QApplication application(argc, argv);
@@ -44,7 +44,7 @@ int main(int argc, char *argv[]) {
         window.timer(reel).onTick();
     window.Timer4_Timer();
     if (tick % 64 == 0)
-      QCoreApplication::processEvents();  // let painting and deferred deletes happen
+      QCoreApplication::processEvents(); // let painting and deferred deletes happen
     if (tick == 1000)
       afterThousand = residentKilobytes();
   }

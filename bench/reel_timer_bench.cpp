@@ -19,7 +19,7 @@ double cpuSeconds() {
   return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[]) {
   QApplication application(argc, argv);

@@ -3,8 +3,11 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTextCursor>
+#include <QTimer>
 #include <cassert>
 
 #include "units.h"
@@ -261,8 +264,43 @@ QString boxText(const QPlainTextEdit *box) {
   return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
+namespace {
+
+// Puts the rest of a long text into its box a step at a time, so that every
+// window stays responsive while a text of many megabytes goes in.
+void appendInSteps(QPointer<QPlainTextEdit> box, QString text, qsizetype from, int generation) {
+  if (!box || box->property("textGeneration").toInt() != generation)
+    return; // the box is gone, or has been given another text since
+  qsizetype to = std::min(text.size(), from + kBoxTextStep);
+  if (to < text.size()) {
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), to);
+    to = lineEnd < 0 ? text.size() : lineEnd + 1;
+  }
+  QTextCursor end(box->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(QStringView(text)
+                     .sliced(from, to - from)
+                     .toString()
+                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  if (to < text.size())
+    QTimer::singleShot(0, box,
+                       [box, text, to, generation] { appendInSteps(box, text, to, generation); });
+  else
+    box->setUndoRedoEnabled(true);
+}
+
+} // namespace
+
 void setBoxText(QPlainTextEdit *box, const QString &text) {
-  box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  const int generation = box->property("textGeneration").toInt() + 1;
+  box->setProperty("textGeneration", generation);
+  if (text.size() <= kBoxTextStep) {
+    box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    return;
+  }
+  box->setUndoRedoEnabled(false); // a text put in is no edit to undo
+  box->clear();
+  appendInSteps(box, text, 0, generation);
 }
 
 void applyWindowDesign(QWidget *window, const WindowDesign &design) {

@@ -72,6 +72,9 @@ private:
 // The text of a multi-line text box as the toolkit keeps it: its lines joined
 // by CR LF.
 QString boxText(const QPlainTextEdit *box);
+// A text longer than kBoxTextStep characters goes in a step at a time, from
+// the event loop, so that a very long text keeps every window responsive.
+inline constexpr qsizetype kBoxTextStep = 1 << 18;
 void setBoxText(QPlainTextEdit *box, const QString &text);
 
 // Sets up a top-level window as `design` says: frame, caption, client size,

@@ -60,33 +60,55 @@ FileError TextFile::open(const QString &path) {
   return file_.open(QIODevice::ReadOnly) ? FileError::None : FileError::Other;
 }
 
-bool TextFile::atEnd() const { return !file_.isOpen() || file_.atEnd(); }
+bool TextFile::atEnd() const {
+  return !file_.isOpen() || (next_ == buffer_.size() && file_.atEnd());
+}
+
+bool TextFile::fill() {
+  constexpr qint64 kChunk = 1 << 16;
+  buffer_.remove(0, next_);
+  next_ = 0;
+  const QByteArray more = file_.read(kChunk);
+  if (file_.error() != QFileDevice::NoError) {
+    failed_ = true;
+    return false;
+  }
+  buffer_ += more;
+  return !more.isEmpty();
+}
 
 bool TextFile::readLine(QString &line) {
-  if (!file_.isOpen())
+  if (!file_.isOpen() || failed_)
     return false;
-  QByteArray bytes;
-  char c = 0;
-  while (file_.getChar(&c)) {
-    if (c == '\n')
+  auto isLineEnd = [this](qsizetype i) { return buffer_[i] == '\n' || buffer_[i] == '\r'; };
+  qsizetype end = next_;
+  for (;;) {
+    while (end < buffer_.size() && !isLineEnd(end))
+      ++end;
+    // Complete unless it is a CR at the buffer's end, which may be half of a CR LF.
+    if (end < buffer_.size() && (buffer_[end] == '\n' || end + 1 < buffer_.size()))
       break;
-    if (c == '\r') {
-      char next = 0;
-      if (file_.peek(&next, 1) == 1 && next == '\n')
-        file_.getChar(&next);
+    const qsizetype scanned = end - next_;
+    const bool more = fill(); // moves the unread bytes to the front
+    end = next_ + scanned;
+    if (failed_)
+      return false;
+    if (!more)
       break;
-    }
-    bytes += c;
   }
-  if (file_.error() != QFileDevice::NoError)
-    return false;
-  line = decodeShiftJis(bytes);
+  line = decodeShiftJis(QByteArrayView(buffer_).sliced(next_, end - next_));
+  if (end < buffer_.size())
+    end += buffer_[end] == '\r' && end + 1 < buffer_.size() && buffer_[end + 1] == '\n' ? 2 : 1;
+  next_ = end;
   return true;
 }
 
 void TextFile::close() {
   if (file_.isOpen())
     file_.close();
+  buffer_.clear();
+  next_ = 0;
+  failed_ = false;
 }
 
 } // namespace platform

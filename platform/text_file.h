@@ -34,7 +34,12 @@ public:
   void close();
 
 private:
+  bool fill(); // reads on into the buffer; false at the end or on a read error
+
   QFile file_;
+  QByteArray buffer_; // read ahead, so that a line is found by search, not byte by byte
+  qsizetype next_ = 0;
+  bool failed_ = false;
 };
 
 } // namespace platform

@@ -86,7 +86,7 @@ private:
       if (pick(8) == 0)
         box->setText(QString(pick(3000) + 1, QChar('9')));
       else
-        for (QChar c : QString::fromUtf8(text))  // typed one key at a time, full-width ones too
+        for (QChar c : QString::fromUtf8(text)) // typed one key at a time, full-width ones too
           QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
       break;
     }

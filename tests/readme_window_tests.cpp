@@ -211,3 +211,31 @@ TEST_F(ReadmeWindow, TheShippedReadmeReadsCleanly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ReadmeWindow, AVeryLongReadmeGoesInStepByStepWhileTheMainWindowPlays) {
+  // Twelve megabytes, one very long line among them.
+  const QByteArray line = QByteArray("\x83\x8A\x81\x5B\x83\x60\x96\xDA ").repeated(10) + "\r\n";
+  const QByteArray longLine(200000, 'x');
+  writeReadme(line.repeated(100000) + longLine + "\r\n" + line.repeated(30000));
+  Form1 *window = pressReadme();
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(messages.isEmpty());
+  const qsizetype full = 130000 * (10 * 5 + 2) + 200002; // characters, CR LF as two
+  EXPECT_LT(text(window).size(), full) << "the whole text went in before the window showed";
+
+  // The main window plays on while the text goes in.
+  mainWindow->r2sita_Click();
+  EXPECT_EQ(mainWindow->controls().textBox("Text2")->text(), "1-21-1");
+  for (int turn = 0; turn < 10000 && text(window).size() < full; ++turn)
+    QCoreApplication::processEvents();
+  const QString shown = text(window);
+  ASSERT_EQ(shown.size(), full);
+  EXPECT_TRUE(shown.startsWith(u("リーチ目 リーチ目 ")));
+  EXPECT_TRUE(shown.endsWith(u("リーチ目 \r\n")));
+  EXPECT_EQ(shown.mid(100000 * 52, 200002), QString(longLine) + "\r\n");
+}
+
+} // namespace

@@ -395,10 +395,10 @@ TEST_F(MainWindow, BarsAndLinesLieAboveTheReelsAndBoxesTakePlainKeys) {
     int x, y;
     const char *expected;
   };
-  for (Cover c : {Cover{1560 + 5, 2000, "Command5"}, Cover{3000 + 100, 2000, "Command6"},
-                  Cover{2000, 1200, "Line2"}, Cover{2000, 4080, "Line1"},
-                  Cover{2000, 300, "Command4"}, Cover{2000, 4700, "Command3"},
-                  Cover{2000, 2000, "Image1"}}) {
+  for (Cover c :
+       {Cover{1560 + 5, 2000, "Command5"}, Cover{3000 + 100, 2000, "Command6"},
+        Cover{2000, 1200, "Line2"}, Cover{2000, 4080, "Line1"}, Cover{2000, 300, "Command4"},
+        Cover{2000, 4700, "Command3"}, Cover{2000, 2000, "Image1"}}) {
     QWidget *top = window->childAt(platform::pixels(c.x), platform::pixels(c.y));
     ASSERT_TRUE(top);
     EXPECT_EQ(top->objectName(), c.expected) << c.x << "," << c.y;
@@ -407,4 +407,4 @@ TEST_F(MainWindow, BarsAndLinesLieAboveTheReelsAndBoxesTakePlainKeys) {
     EXPECT_FALSE(window->controls().widget(box)->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
-}  // namespace
+} // namespace

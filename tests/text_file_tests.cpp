@@ -96,6 +96,21 @@ TEST_F(TextFileReading, EndsLinesAtCrLfLoneCrAndLoneLf) {
     EXPECT_EQ(readAll(write(c.bytes)), c.lines) << c.what;
 }
 
+TEST_F(TextFileReading, LinesAndLineEndsThatStraddleTheReadAhead) {
+  // The reading goes ahead in blocks of 64 KiB; a CR LF, a lone CR or a
+  // double-byte character on a block's edge is still read as one.
+  const qsizetype block = 1 << 16;
+  const QByteArray longLine(3 * block + 5, 'x');
+  for (qsizetype before : {block - 1, block - 2, block}) {
+    const QByteArray head(before, 'a');
+    EXPECT_EQ(readAll(write(head + "\r\nb")), (QStringList{QString(head), "b"})) << before;
+    EXPECT_EQ(readAll(write(head + "\rb")), (QStringList{QString(head), "b"})) << before;
+    EXPECT_EQ(readAll(write(head + "\x82\xCD\r")), (QStringList{QString(head) + u("は")}));
+  }
+  EXPECT_EQ(readAll(write(longLine + "\r\n" + longLine)),
+            (QStringList{QString(longLine), QString(longLine)}));
+}
+
 TEST_F(TextFileReading, TellsAMissingFileFromOneThatCannotBeRead) {
   TextFile file;
   EXPECT_EQ(file.open(folder.filePath("missing.txt")), FileError::NotFound);

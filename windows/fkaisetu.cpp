@@ -11,7 +11,7 @@ namespace {
 
 constexpr DesignColour kLimitsBlue = 0x00FF0000;
 
-const WindowDesign kWindow = {"Fkaisetu", "解説用語の説明",    Frame::FixedDialog, 6810, 7110,
+const WindowDesign kWindow = {"Fkaisetu", "解説用語の説明",   Frame::FixedDialog, 6810, 7110,
                               false,      pictures::kBirdIcon};
 
 // Runs of two or more spaces end the lines of the captions that mark them so.

@@ -1,5 +1,8 @@
 #include "form1.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 #include "resources/pictures.h"
@@ -11,7 +14,7 @@ using K = ControlKind;
 
 namespace {
 
-const WindowDesign kWindow = {"Form1", "Form1", Frame::Sizable,      7755,
+const WindowDesign kWindow = {"Form1", "Form1", Frame::Sizable,     7755,
                               5310,    true,    pictures::kBirdIcon};
 
 // clang-format off
@@ -32,21 +35,49 @@ Form1::Form1(QWidget *mainWindow) : mainWindow_(mainWindow), controls_(this, kCo
   controls_.button("Command1")->setFocus();
 }
 
-void Form1::Form_Load() {
-  // Any failure leaves the box empty, even after some lines were read.
+struct Form1::Reading {
   TextFile file;
-  FileError error = file.open(QString::fromUtf8(kReadmeFile));
   QString text;
-  while (error == FileError::None && !file.atEnd()) {
+};
+
+Form1::~Form1() = default;
+
+void Form1::Form_Load() {
+  reading_ = std::make_unique<Reading>();
+  const FileError error = reading_->file.open(QString::fromUtf8(kReadmeFile));
+  if (error != FileError::None)
+    finishReading(error);
+  else
+    readOn();
+}
+
+void Form1::readOn() {
+  // A readme of many megabytes is read a slice at a time from the event loop,
+  // so that the main window plays on meanwhile; a short one is read at once.
+  constexpr qint64 kSliceMilliseconds = 20;
+  QElapsedTimer slice;
+  slice.start();
+  while (!reading_->file.atEnd()) {
     QString line;
-    if (!file.readLine(line))
-      error = FileError::Other;
-    text += line;
-    text += QStringLiteral("\r\n");
+    if (!reading_->file.readLine(line)) {
+      finishReading(FileError::Other);
+      return;
+    }
+    reading_->text += line;
+    reading_->text += QStringLiteral("\r\n");
+    if (slice.elapsed() >= kSliceMilliseconds) {
+      QTimer::singleShot(0, this, &Form1::readOn);
+      return;
+    }
   }
-  file.close();
+  finishReading(FileError::None);
+}
+
+void Form1::finishReading(FileError error) {
+  // Any failure leaves the box empty, even after some lines were read.
+  reading_->file.close();
   if (error == FileError::None) {
-    setBoxText(controls_.multiLineTextBox("Text1"), text);
+    setBoxText(controls_.multiLineTextBox("Text1"), reading_->text);
   } else if (error == FileError::NotFound) {
     showMessage(mainWindow_, QStringLiteral("ZOVI.TXTがありません。"));
     if (mainWindow_) {
@@ -55,6 +86,7 @@ void Form1::Form_Load() {
       mainWindow_->activateWindow();
     }
   }
+  reading_.reset();
 }
 
 void Form1::Command1_Click() { hide(); }

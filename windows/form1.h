@@ -2,8 +2,10 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "platform/controls.h"
+#include "platform/text_file.h"
 
 namespace windows {
 
@@ -17,6 +19,7 @@ public:
   // Loads the window, reading the readme; `mainWindow` comes to the front again
   // after the message for a missing readme.
   explicit Form1(QWidget *mainWindow);
+  ~Form1() override;
 
   void Form_Load();
   void Command1_Click();
@@ -24,7 +27,12 @@ public:
   const platform::Controls &controls() const { return controls_; }
 
 private:
+  struct Reading;
+  void readOn();
+  void finishReading(platform::FileError error);
+
   QPointer<QWidget> mainWindow_;
+  std::unique_ptr<Reading> reading_; // while the readme is being read
   platform::Controls controls_;
 };
 

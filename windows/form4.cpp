@@ -13,7 +13,7 @@ constexpr DesignColour kTitleBlue = 0x00FF0000;
 constexpr DesignColour kWarningRed = 0x000000FF;
 constexpr DesignColour kDisclaimerRed = 0x000000C0;
 
-const WindowDesign kWindow = {"Form4", "",    Frame::FixedNoTitle,  5835,
+const WindowDesign kWindow = {"Form4", "",    Frame::FixedNoTitle, 5835,
                               3465,    false, pictures::kBadgeIcon};
 
 // clang-format off

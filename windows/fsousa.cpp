@@ -13,7 +13,7 @@ namespace {
 
 constexpr DesignColour kSoftBlue = 0x00F17C6B;
 
-const WindowDesign kWindow = {"Fsousa", "操作法の説明", Frame::FixedDialog,  7410,
+const WindowDesign kWindow = {"Fsousa", "操作法の説明", Frame::FixedDialog, 7410,
                               7530,     false,          pictures::kBirdIcon};
 
 // The buttons and boxes look like the main window's and have no action but OK.
