@@ -3,6 +3,7 @@
 // A failing sequence prints its seed; ZOVI_SEED=<seed> replays just that one.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "judgement/classes.h"
 #include "machine/intervals.h"
 #include "machine/riru.h"
+#include "platform/message_box.h"
 
 namespace {
 
@@ -69,7 +71,10 @@ private:
   QPushButton *button(const std::string &name) { return window_->controls().button(name); }
 
   void step() {
-    switch (pick(8)) {
+    switch (pick(9)) {
+    case 8:
+      secondaryWindow();
+      break;
     case 0:
     case 1:
       click(kButtons[pick(std::size(kButtons))]);
@@ -104,6 +109,29 @@ private:
         click(name);
       break;
     }
+    }
+  }
+
+  // Opens, hides or closes one of the readme and help windows, whatever the reels do.
+  void secondaryWindow() {
+    windows::SecondaryWindows &windows = window_->secondaryWindows();
+    const int which = pick(3);
+    const char *opener[] = {"Command9", "Cmkaisetu", "Cmsousa"};
+    QWidget *loaded[] = {windows.readme(), windows.kaisetu(), windows.sousa()};
+    QWidget *target = loaded[which];
+    switch (pick(3)) {
+    case 0:
+      click(opener[which]);
+      break;
+    case 1: // its own OK or "閉　じ　る"
+      if (target && target->isVisible())
+        QTest::mouseClick(target->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+      break;
+    case 2: // its close box
+      if (target && target->isVisible())
+        target->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      break;
     }
   }
 
@@ -226,6 +254,11 @@ private:
     }
     for (const char *name : {"Command9", "Cmkaisetu", "Cmsousa"})
       ASSERT_TRUE(on(name));
+    std::map<QString, int> windowsOfKind; // never two of one kind
+    for (QWidget *top : QApplication::topLevelWidgets())
+      ++windowsOfKind[top->objectName()];
+    for (const char *name : {"riru", "Form1", "Fkaisetu", "Fsousa"})
+      ASSERT_LE(windowsOfKind[name], 1) << name << " at event " << event;
     ASSERT_EQ(window_->timer(4).isTicking(), state == State::AutoPlay);
 
     for (int reel = 0; reel < 3; ++reel) {
@@ -255,6 +288,8 @@ TEST(RandomPlay, MainWindowFollowsItsStateTables) {
   QTemporaryDir folder;
   const QString previous = QDir::currentPath();
   QDir::setCurrent(folder.path());
+  int messages = 0;
+  platform::setMessageHandler([&](const QString &, const QString &) { ++messages; });
   std::vector<std::uint32_t> seeds;
   if (const char *seed = std::getenv("ZOVI_SEED"))
     seeds.push_back(std::uint32_t(std::stoul(seed)));
@@ -262,11 +297,22 @@ TEST(RandomPlay, MainWindowFollowsItsStateTables) {
     for (std::uint32_t seed = 1; seed <= 60; ++seed)
       seeds.push_back(seed);
   for (std::uint32_t seed : seeds) {
+    // Half the sequences have a readme beside the program, half have none.
+    QFile readme(folder.filePath("zovi1.txt"));
+    if (seed % 2) {
+      readme.open(QIODevice::WriteOnly);
+      readme.write("ZOVI\r\n");
+      readme.close();
+    } else {
+      readme.remove();
+    }
     RandomPlay(seed).run(400);
     if (testing::Test::HasFailure()) {
       ADD_FAILURE() << "replay with ZOVI_SEED=" << seed;
       break;
     }
   }
+  platform::setMessageHandler({});
   QDir::setCurrent(previous);
+  EXPECT_GT(messages, 0) << "no sequence met the missing readme";
 }
