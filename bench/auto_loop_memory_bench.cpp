@@ -5,24 +5,21 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 
 #include "machine/riru.h"
 #include "platform/application.h"
 
 namespace {
-long residentKilobytes() {
+// A field of /proc/self/status in kB: VmRSS now, VmHWM the peak.
+long statusKilobytes(const std::string &field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0)
-      return std::stol(line.substr(6));
+    if (line.rfind(field + ":", 0) == 0)
+      return std::stol(line.substr(field.size() + 1));
   return -1;
 }
-long peakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
+long residentKilobytes() { return statusKilobytes("VmRSS"); }
+long peakKilobytes() { return statusKilobytes("VmHWM"); }
 } // namespace
 
 int main(int argc, char *argv[]) {
