@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       std::abort();
     lines << line;
     if (lines.size() > qsizetype(size) + 1)
-      std::abort();  // more lines than bytes: the end test never came
+      std::abort(); // more lines than bytes: the end test never came
   }
   file.close();
 

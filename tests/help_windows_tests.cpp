@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "machine/riru.h"
+#include "temporary_folder.h"
 #include "windows/fkaisetu.h"
 #include "windows/fsousa.h"
 
@@ -21,15 +22,12 @@ class HelpWindows : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
     mainWindow = std::make_unique<riru>();
     mainWindow->show();
   }
   void TearDown() override {
     mainWindow.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QDir::setCurrent(previous);
   }
 
   QPushButton *mainButton(const char *name) { return mainWindow->controls().button(name); }
@@ -47,8 +45,7 @@ protected:
   }
   QWidget *focus() { return QApplication::focusWidget(); }
 
-  QTemporaryDir folder;
-  QString previous;
+  TemporaryCurrentFolder folder;
   std::unique_ptr<riru> mainWindow;
 };
 

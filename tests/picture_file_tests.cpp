@@ -10,6 +10,7 @@
 #include "machine/riru.h"
 #include "platform/picture_file.h"
 #include "resources/pictures.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ struct BadFile {
 
 class StripFiles : public testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-  }
-  void TearDown() override { QDir::setCurrent(previous); }
+  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
   void place(const QString &name, const BadFile &file) {
     if (file.isFolder) {
@@ -64,8 +60,7 @@ protected:
     return list;
   }
 
-  QTemporaryDir folder;
-  QString previous;
+  TemporaryCurrentFolder folder;
 };
 
 const QByteArray kGood = bitmap(100, 1690);

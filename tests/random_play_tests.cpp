@@ -13,6 +13,7 @@
 #include "machine/intervals.h"
 #include "machine/riru.h"
 #include "platform/message_box.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -285,9 +286,7 @@ private:
 } // namespace
 
 TEST(RandomPlay, MainWindowFollowsItsStateTables) {
-  QTemporaryDir folder;
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(folder.path());
+  TemporaryCurrentFolder folder;
   int messages = 0;
   platform::setMessageHandler([&](const QString &, const QString &) { ++messages; });
   std::vector<std::uint32_t> seeds;
@@ -313,6 +312,5 @@ TEST(RandomPlay, MainWindowFollowsItsStateTables) {
     }
   }
   platform::setMessageHandler({});
-  QDir::setCurrent(previous);
   EXPECT_GT(messages, 0) << "no sequence met the missing readme";
 }

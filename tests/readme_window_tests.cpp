@@ -10,6 +10,7 @@
 
 #include "machine/riru.h"
 #include "platform/message_box.h"
+#include "temporary_folder.h"
 #include "windows/form1.h"
 
 using machine::riru;
@@ -25,8 +26,6 @@ class ReadmeWindow : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
     platform::setMessageHandler([this](const QString &text, const QString &caption) {
       messages << caption + ": " + text;
       readmeShownAtMessage = readme() && readme()->isVisible();
@@ -38,7 +37,6 @@ protected:
     mainWindow.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::setMessageHandler({});
-    QDir::setCurrent(previous);
   }
 
   void writeReadme(const QByteArray &bytes) {
@@ -63,8 +61,7 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  QTemporaryDir folder;
-  QString previous;
+  TemporaryCurrentFolder folder;
   std::unique_ptr<riru> mainWindow;
   QStringList messages;
   bool readmeShownAtMessage = false;

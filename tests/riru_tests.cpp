@@ -9,6 +9,7 @@
 #include "machine/riru.h"
 #include "platform/units.h"
 #include "resources/pictures.h"
+#include "temporary_folder.h"
 
 using machine::riru;
 
@@ -42,14 +43,9 @@ class MainWindow : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
     open();
   }
-  void TearDown() override {
-    window.reset();
-    QDir::setCurrent(previous);
-  }
+  void TearDown() override { window.reset(); }
 
   void open() {
     window = std::make_unique<riru>();
@@ -96,8 +92,7 @@ protected:
     EXPECT_EQ(winShown(), flag == "WIN");
   }
 
-  QTemporaryDir folder;
-  QString previous;
+  TemporaryCurrentFolder folder;
   std::unique_ptr<riru> window;
 };
 

@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "platform/message_box.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ class StartUp : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
     platform::setMessageHandler([](const QString &, const QString &) {});
     program = std::make_unique<app::Program>();
   }
@@ -36,7 +35,6 @@ protected:
     program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::setMessageHandler({});
-    QDir::setCurrent(previous);
   }
 
   // Presses "Ｏ  Ｋ" of the notice window with the space bar.
@@ -72,8 +70,7 @@ protected:
     return ended;
   }
 
-  QTemporaryDir folder;
-  QString previous;
+  TemporaryCurrentFolder folder;
   std::unique_ptr<app::Program> program;
 };
 
