@@ -92,6 +92,12 @@ TEST_F(ReadmeWindow, ShowsEveryLineOfTheFileEachFollowedByCrLf) {
     EXPECT_TRUE(window->isVisible()) << c.what;
     EXPECT_EQ(text(window), c.text) << c.what;
     closeBox(window);
+    // Reading writes nothing: the file stays as it was and nothing joins it.
+    QFile readme(folder.filePath("zovi1.txt"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    EXPECT_EQ(readme.readAll(), c.bytes) << c.what;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"zovi1.txt"});
   }
   EXPECT_EQ(messages, QStringList()) << "a file that is there gives no message";
 }
