@@ -15,14 +15,17 @@ namespace {
 constexpr const char *kPlayButtons[] = {"cmstart", "autostart", "cmend", "r1ue",  "r1sita",
                                         "r2ue",    "r2sita",    "r3ue",  "r3sita"};
 
-QString reelName(const char *stem, int number) {
-  return QString::fromLatin1(stem) + QString::number(number);
+// The name of reel `number`'s control: "Image2", "r2stop".
+std::string reelControl(const char *prefix, int number, const char *suffix = "") {
+  return prefix + std::to_string(number) + suffix;
 }
 
 } // namespace
 
 riru::riru() : controls_(this, windows::riruControls(), windows::riruTabOrder()), secondary_(this) {
   platform::applyWindowDesign(this, windows::riruWindow());
+  for (int number = 1; number <= 3; ++number)
+    reelPictures_[number - 1] = controls_.picture(reelControl("Image", number));
   for (std::size_t i = 0; i < timers_.size(); ++i) {
     timers_[i] = std::make_unique<platform::Timer>(this);
     timers_[i]->setInterval(windows::kRiruTimers[i].interval);
@@ -54,10 +57,10 @@ riru::~riru() = default;
 
 void riru::Form_Load() {
   for (int number = 1; number <= 3; ++number) {
-    const QString file = QDir::current().filePath(reelName("r", number) + ".bmp");
+    const QString file =
+        QDir::current().filePath(QString::fromStdString(reelControl("r", number, ".bmp")));
     if (std::optional<QImage> strip = platform::loadPictureFile(file))
-      controls_.picture(reelName("Image", number).toStdString())
-          ->setPicture(QPixmap::fromImage(*strip));
+      reelPicture(number)->setPicture(QPixmap::fromImage(*strip));
   }
 }
 
@@ -103,7 +106,7 @@ void riru::stopReel(int number) {
     setPlayButtonsEnabled(true);
   }
   // A focused button that disables itself hands the focus to the next tab stop.
-  controls_.button(reelName("r", number).toStdString() + "stop")->setEnabled(false);
+  controls_.button(reelControl("r", number, "stop"))->setEnabled(false);
 }
 
 void riru::stepReel(int number, void (*move)(Reel &)) {
@@ -119,9 +122,7 @@ void riru::spinReel(int number) {
   moveReelPicture(number);
 }
 
-void riru::moveReelPicture(int number) {
-  controls_.picture(reelName("Image", number).toStdString())->setTopTwips(reels_[number - 1].top);
-}
+void riru::moveReelPicture(int number) { reelPicture(number)->setTopTwips(reels_[number - 1].top); }
 
 void riru::showVerdict() {
   if (tamaya == QLatin1String("WIN"))
@@ -132,8 +133,7 @@ void riru::showVerdict() {
 void riru::yaku() {
   std::array<std::int16_t, 3> stops{};
   for (int number = 1; number <= 3; ++number)
-    stops[number - 1] =
-        upperRowStop(controls_.picture(reelName("Image", number).toStdString())->topTwips());
+    stops[number - 1] = upperRowStop(reelPicture(number)->topTwips());
   controls_.textBox("Text2")->setText(
       QStringLiteral("%1-%2-%3").arg(stops[0]).arg(stops[1]).arg(stops[2]));
   r2jyoudan = stops[1];

@@ -76,9 +76,11 @@ private:
   void showVerdict();
   void takeReelStepInterval();
   void setPlayButtonsEnabled(bool enabled);
+  platform::PictureBox *reelPicture(int number) const { return reelPictures_[number - 1]; }
 
   platform::Controls controls_;
   std::array<std::unique_ptr<platform::Timer>, 4> timers_;
+  std::array<platform::PictureBox *, 3> reelPictures_{}; // Image1 to Image3
   std::array<Reel, 3> reels_{};
   std::array<std::int16_t, 3> tim_{}; // stopped marks of the current hand spin
   std::int16_t autostep_ = 0;
