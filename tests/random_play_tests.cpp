@@ -290,10 +290,11 @@ TEST(RandomPlay, MainWindowFollowsItsStateTables) {
   int messages = 0;
   platform::setMessageHandler([&](const QString &, const QString &) { ++messages; });
   std::vector<std::uint32_t> seeds;
+  const char *count = std::getenv("ZOVI_SEEDS"); // to play more than the usual 60
   if (const char *seed = std::getenv("ZOVI_SEED"))
     seeds.push_back(std::uint32_t(std::stoul(seed)));
   else
-    for (std::uint32_t seed = 1; seed <= 60; ++seed)
+    for (std::uint32_t seed = 1; seed <= (count ? std::stoul(count) : 60); ++seed)
       seeds.push_back(seed);
   for (std::uint32_t seed : seeds) {
     // Half the sequences have a readme beside the program, half have none.
