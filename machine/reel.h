@@ -4,15 +4,15 @@
 
 namespace machine {
 
+inline constexpr std::int16_t kTwipsPerStop = 974;      // one twip under a 975-twip frame
+inline constexpr std::int16_t kStripDesignTop = -20280; // frame index 0: upper-row stop 1
+
 // A reel's place as the main window keeps it: the frame index (0 to 21) and
 // the strip offset, the top of its strip picture in twips.
 struct Reel {
   std::int16_t koma = 0;
-  std::int16_t top = -20280;
+  std::int16_t top = kStripDesignTop;
 };
-
-inline constexpr std::int16_t kTwipsPerStop = 974; // one twip under a 975-twip frame
-inline constexpr std::int16_t kStripDesignTop = -20280;
 
 // Strip offset of frame index k: k × 974 − 20280.
 constexpr std::int16_t stripOffset(std::int16_t koma) {

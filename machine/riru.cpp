@@ -11,6 +11,9 @@ namespace machine {
 
 namespace {
 
+static_assert(kStripDesignTop == windows::kReelDesignTop,
+              "the reel pictures' design place is frame index 0");
+
 // The buttons whose enabled state follows Idle (on) against HandSpin and AutoPlay (off).
 constexpr const char *kPlayButtons[] = {"cmstart", "autostart", "cmend", "r1ue",  "r1sita",
                                         "r2ue",    "r2sita",    "r3ue",  "r3sita"};
