@@ -2,6 +2,8 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include "judgement/verdicts.h"
+#include "machine/riru.h"
 #include "platform/controls.h"
 #include "windows/fkaisetu.h"
 #include "windows/form4.h"
@@ -47,6 +49,38 @@ TEST(WindowTexts, EveryLabelOfTheNoticeAndHelpWindowsHoldsItsText) {
       EXPECT_LE(needed - QFontMetrics(label->font()).descent(), label->height())
           << window->objectName().toStdString() << " " << label->objectName().toStdString();
     }
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The main window's labels and buttons hold their captions, and the verdict
+// label holds every verdict of the table.
+TEST(WindowTexts, EveryCaptionOfTheMainWindowAndEveryVerdictFitsItsBox) {
+  machine::riru window;
+  for (QLabel *label : window.findChildren<QLabel *>()) {
+    if (dynamic_cast<platform::PictureBox *>(label))
+      continue;
+    const int needed = label->heightForWidth(label->width());
+    EXPECT_LE(needed - QFontMetrics(label->font()).descent(), label->height())
+        << label->objectName().toStdString();
+  }
+  for (QPushButton *button : window.findChildren<QPushButton *>()) {
+    if (button->isVisibleTo(&window) && !button->text().isEmpty()) {
+      EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width() - 4)
+          << button->objectName().toStdString();
+    }
+  }
+
+  platform::Label *verdict = window.controls().label("lbyakumei");
+  for (const judgement::Verdict &each : judgement::verdicts()) {
+    verdict->setCaption(QString::fromUtf8(each.text.data(), qsizetype(each.text.size())));
+    EXPECT_LE(verdict->heightForWidth(verdict->width()), verdict->height()) << each.code;
+    // and no line of it wraps
+    EXPECT_EQ(verdict->heightForWidth(verdict->width()), verdict->heightForWidth(10000))
+        << each.code;
   }
 }
 
