@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <gtest/gtest.h>
 
 #include "app/program.h"
@@ -48,6 +49,14 @@ protected:
 
   QPushButton *mainButton(const char *name) {
     return program->mainWindow()->controls().button(name);
+  }
+
+  // Opens the readme and both help windows from their buttons.
+  std::array<QPointer<QWidget>, 3> openSecondaryWindows() {
+    for (const char *name : {"Command9", "Cmkaisetu", "Cmsousa"})
+      QTest::mouseClick(mainButton(name), Qt::LeftButton);
+    windows::SecondaryWindows &secondary = program->mainWindow()->secondaryWindows();
+    return {secondary.readme(), secondary.kaisetu(), secondary.sousa()};
   }
 
   // Runs the event loop with `steps` queued, one after another; true when the
@@ -119,26 +128,20 @@ TEST_F(StartUp, SpaceOnOkShowsTheMainWindowCentredAndTheNoticeWindowIsGone) {
 }
 
 TEST_F(StartUp, MainWindowCloseBoxEndsTheProgramAndTheHiddenWindowsGoWithIt) {
-  QPointer<QWidget> readme, kaisetu, sousa;
+  std::array<QPointer<QWidget>, 3> opened;
   EXPECT_TRUE(programEnds({
       [&] { pressNoticeOk(); },
       [&] {
-        for (const char *name : {"Command9", "Cmkaisetu", "Cmsousa"})
-          QTest::mouseClick(mainButton(name), Qt::LeftButton);
-        windows::SecondaryWindows &secondary = program->mainWindow()->secondaryWindows();
-        readme = secondary.readme();
-        kaisetu = secondary.kaisetu();
-        sousa = secondary.sousa();
-        for (QWidget *window : {readme.data(), kaisetu.data(), sousa.data()})
+        opened = openSecondaryWindows();
+        for (QWidget *window : opened)
           window->hide(); // as their OK and "閉　じ　る" leave them
       },
       [&] { program->mainWindow()->close(); },
   }));
-  ASSERT_FALSE(readme.isNull());
+  ASSERT_FALSE(opened[0].isNull());
   program.reset();
-  EXPECT_TRUE(readme.isNull());
-  EXPECT_TRUE(kaisetu.isNull());
-  EXPECT_TRUE(sousa.isNull());
+  for (const QPointer<QWidget> &window : opened)
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(StartUp, AnOpenHelpWindowOutlivesTheMainWindowUntilItCloses) {
@@ -160,24 +163,18 @@ TEST_F(StartUp, AnOpenHelpWindowOutlivesTheMainWindowUntilItCloses) {
 }
 
 TEST_F(StartUp, QuitEndsTheProgramWhateverWindowsAreOpen) {
-  QPointer<QWidget> readme, kaisetu, sousa;
+  std::array<QPointer<QWidget>, 3> opened;
   EXPECT_TRUE(programEnds({
       [&] { pressNoticeOk(); },
       [&] {
-        for (const char *name : {"Command9", "Cmkaisetu", "Cmsousa"})
-          QTest::mouseClick(mainButton(name), Qt::LeftButton);
-        windows::SecondaryWindows &secondary = program->mainWindow()->secondaryWindows();
-        readme = secondary.readme();
-        kaisetu = secondary.kaisetu();
-        sousa = secondary.sousa();
-        sousa->hide();
+        opened = openSecondaryWindows();
+        opened[2]->hide(); // the controls help hidden, the others open
         QTest::mouseClick(mainButton("cmend"), Qt::LeftButton);
       },
   }));
   EXPECT_EQ(visibleWindows(), std::vector<QWidget *>{});
-  EXPECT_TRUE(readme.isNull());
-  EXPECT_TRUE(kaisetu.isNull());
-  EXPECT_TRUE(sousa.isNull());
+  for (const QPointer<QWidget> &window : opened)
+    EXPECT_TRUE(window.isNull());
 }
 
 } // namespace
