@@ -17,8 +17,6 @@ public:
   Variant(const char *text) : value_(std::string(text)) {}
 
   bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }
-  bool isInteger() const { return std::holds_alternative<std::int16_t>(value_); }
-  bool isText() const { return std::holds_alternative<std::string>(value_); }
 
   // An empty value is the empty text; an integer its decimal digits.
   std::string toText() const;

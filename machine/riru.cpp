@@ -5,6 +5,7 @@
 
 #include "machine/intervals.h"
 #include "platform/picture_file.h"
+#include "resources/pictures.h"
 #include "windows/riru_design.h"
 
 namespace machine {
@@ -60,8 +61,7 @@ riru::~riru() = default;
 
 void riru::Form_Load() {
   for (int number = 1; number <= 3; ++number) {
-    const QString file =
-        QDir::current().filePath(QString::fromStdString(reelControl("r", number, ".bmp")));
+    const QString file = QDir::current().filePath(pictures::stripFileName(number));
     if (std::optional<QImage> strip = platform::loadPictureFile(file))
       reelPicture(number)->setPicture(QPixmap::fromImage(*strip));
   }
