@@ -1,7 +1,8 @@
 #include "classes.h"
 
 #include <array>
-#include <cassert>
+#include <stdexcept>
+#include <string>
 
 namespace judgement {
 
@@ -10,13 +11,9 @@ void JudgementClass::judge(const Grid &grid) {
   const std::optional<long> reel2 = r2jyoudan.wholeNumber();
   if (!reel2 || *reel2 < 1 || *reel2 > 21)
     return;
-  const std::string_view line = grid[*reel2 - 1];
-  const std::optional<long> reel3 = r3jyoudan.wholeNumber();
-  const char code = reel3 && *reel3 >= 1 && *reel3 <= 21 ? line[kFirstCellColumn + *reel3 - 1]
-                                                         : line[kFallbackColumn];
-  const Verdict *verdict = verdictByCode(code);
-  yakumei = std::string(verdict->text);
-  if (verdict->win)
+  const Verdict &verdict = grid.verdict(*reel2, r3jyoudan.wholeNumber());
+  yakumei = std::string(verdict.text);
+  if (verdict.win)
     tamaya = std::string(kWin);
 }
 
@@ -48,14 +45,12 @@ constexpr std::array<ClassEntry, kClassCount> kEntries = {
 
 } // namespace
 
-std::unique_ptr<JudgementClass> createClass(int number) {
-  assert(number >= 1 && number <= kClassCount);
-  return kEntries[number - 1].create();
-}
-
-void runJudgement(int number, JudgementClass &instance) {
-  assert(number >= 1 && number <= kClassCount);
-  kEntries[number - 1].run(instance);
+JudgementInstance::JudgementInstance(int classNumber) {
+  if (classNumber < 1 || classNumber > kClassCount)
+    throw std::out_of_range("no judgement class " + std::to_string(classNumber));
+  const ClassEntry &entry = kEntries[classNumber - 1];
+  members_ = entry.create();
+  method_ = entry.run;
 }
 
 } // namespace judgement

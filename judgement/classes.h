@@ -49,10 +49,27 @@ struct Class21 : JudgementClass { void yaku21(); };
 
 inline constexpr int kClassCount = 21;
 
-// Reaches the classes by number (1 to 21), as the main window picks them by
-// the reel-1 stop.
-std::unique_ptr<JudgementClass> createClass(int number);
-// Runs the judgement method of class `number` on an instance of that class.
-void runJudgement(int number, JudgementClass &instance);
+// The instance of one judgement class, picked by its number (1 to 21) as the
+// main window picks it by the reel-1 stop. It runs that class's own method,
+// so the instance and the method cannot be mismatched.
+class JudgementInstance {
+public:
+  // Throws std::out_of_range for a number that names no class.
+  explicit JudgementInstance(int classNumber);
+  // Neither copied nor moved: a handle always holds its live instance.
+  JudgementInstance(const JudgementInstance &) = delete;
+  JudgementInstance &operator=(const JudgementInstance &) = delete;
+
+  // The five members of the instance.
+  JudgementClass *operator->() { return members_.get(); }
+  const JudgementClass *operator->() const { return members_.get(); }
+
+  // Calls the class's judgement method: yaku1 of Class1 ... yaku21 of Class21.
+  void judge() { method_(*members_); }
+
+private:
+  std::unique_ptr<JudgementClass> members_;
+  void (*method_)(JudgementClass &);
+};
 
 } // namespace judgement

@@ -8,7 +8,7 @@ namespace judgement {
 namespace {
 
 // clang-format off
-constexpr Grid kGrid1 = checkedGrid({
+constexpr Grid kGrid1({
     "01 GcRRBRXcXcXRBcRRRcRRR |c",
     "02 BcBcBBBcBcBcBByccBBBc |c",
     "03 BBacBaacBcacBBacaBaac |c",
@@ -34,7 +34,7 @@ constexpr Grid kGrid1 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid2 = checkedGrid({
+constexpr Grid kGrid2({
     "01 cccXccBXcXcXcccRcBcRB |c",
     "02 cccsccsssacscccsccccs |c",
     "03 cscccscasssccscacscca |c",
@@ -60,7 +60,7 @@ constexpr Grid kGrid2 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid3 = checkedGrid({
+constexpr Grid kGrid3({
     "01 tp.Bp.X.lpBB.p.B.p.B. |.",
     "02 .R.p..p....pRR.pRR.pR |.",
     "03 H...H.nZHZ..H...H..n. |.",
@@ -86,7 +86,7 @@ constexpr Grid kGrid3 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid4 = checkedGrid({
+constexpr Grid kGrid4({
     "01 ...X....R......X...XX |.",
     "02 .Bp..pX.X.p..Bp..Bpd. |.",
     "03 ...h..ehe..h...h...dh |.",

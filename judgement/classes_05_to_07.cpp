@@ -8,7 +8,7 @@ namespace judgement {
 namespace {
 
 // clang-format off
-constexpr Grid kGrid5 = checkedGrid({
+constexpr Grid kGrid5({
     "01 .X.XX.RBXX.B.X.XRX.BR |.",
     "02 .p.hp.ehep.h.p.h.p.nh |.",
     "03 .h.p.hp.ehep.h.p.h.pB |.",
@@ -34,7 +34,7 @@ constexpr Grid kGrid5 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid6 = checkedGrid({
+constexpr Grid kGrid6({
     "01 ...X.........B.R...B. |.",
     "02 XRRRRBX.X.XRXRR.XRRB. |.",
     "03 hX..h.Xzhz..hXE.hX.R. |.",
@@ -60,7 +60,7 @@ constexpr Grid kGrid6 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid7 = checkedGrid({
+constexpr Grid kGrid7({
     "01 ...X...........X....X |.",
     "02 .B....B.B....B...B... |.",
     "03 ...h..ehe..h...h....h |.",

@@ -8,7 +8,7 @@ namespace judgement {
 namespace {
 
 // clang-format off
-constexpr Grid kGrid8 = checkedGrid({
+constexpr Grid kGrid8({
     "01 R.....R.B.B.....R..B. |.",
     "02 B..h..ehe..hB..h...Bh |.",
     "03 .h...hX.ehe..h...h.B. |.",
@@ -34,7 +34,7 @@ constexpr Grid kGrid8 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid9 = checkedGrid({
+constexpr Grid kGrid9({
     "01 .p..p...ap...p...p.n. |.",
     "02 ..Xp..p.X.Rp..Xp..Xp. |.",
     "03 h...h.BWhW..h...h..B. |.",
@@ -60,7 +60,7 @@ constexpr Grid kGrid9 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid10 = checkedGrid({
+constexpr Grid kGrid10({
     "01 ......X..........R.X. |.",
     "02 ..p..pB...p...p...pB. |.",
     "03 R..hRXeheRXhR.Eh...Rh |.",
@@ -86,7 +86,7 @@ constexpr Grid kGrid10 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid11 = checkedGrid({
+constexpr Grid kGrid11({
     "01 cccxacRxcacxcccxccccR |c",
     "02 csccsccacscccscacscca |c",
     "03 cccsacsacacscccscccsa |c",

@@ -8,7 +8,7 @@ namespace judgement {
 namespace {
 
 // clang-format off
-constexpr Grid kGrid12 = checkedGrid({
+constexpr Grid kGrid12({
     "01 XcBBXcXcBcBcXcBcXcBBc |c",
     "02 BcccccBcBcacccacBccBc |c",
     "03 RcccRcRcacacRcacRccac |c",
@@ -34,7 +34,7 @@ constexpr Grid kGrid12 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid13 = checkedGrid({
+constexpr Grid kGrid13({
     "01 cXccXccccXcccXcccXccc |c",
     "02 cacsacsssacscacscaccs |c",
     "03 csccasccsssccscccsccc |c",
@@ -60,7 +60,7 @@ constexpr Grid kGrid13 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid14 = checkedGrid({
+constexpr Grid kGrid14({
     "01 ........R.X..R...R.XX |.",
     "02 R.R..RR.R.B.RBB.RBRB. |.",
     "03 h...h..ZhZ..h...h..B. |.",

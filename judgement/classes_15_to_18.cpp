@@ -8,7 +8,7 @@ namespace judgement {
 namespace {
 
 // clang-format off
-constexpr Grid kGrid15 = checkedGrid({
+constexpr Grid kGrid15({
     "01 .p.Rp.RR.p.R.p.R.p.RR |.",
     "02 ...p..p....p...p...p. |.",
     "03 ...h..ehe..h...h...nh |.",
@@ -34,7 +34,7 @@ constexpr Grid kGrid15 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid16 = checkedGrid({
+constexpr Grid kGrid16({
     "01 GRRBXbBbXbRBBBRbBBRBb |b",
     "02 B.p.BpB.B.p.BBp.BBpB. |.",
     "03 .B.R..R....R.B...B.X. |.",
@@ -60,7 +60,7 @@ constexpr Grid kGrid16 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid17 = checkedGrid({
+constexpr Grid kGrid17({
     "01 .R...BB.X.X..B...B.B. |.",
     "02 .p..p....pB..pR..p.B. |.",
     "03 ...p..p...jp...p...p. |.",
@@ -86,7 +86,7 @@ constexpr Grid kGrid17 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid18 = checkedGrid({
+constexpr Grid kGrid18({
     "01 .B.XB....X.....R.B.RB |.",
     "02 ...h..fhf..h...h....h |.",
     "03 .h...h..fhf..h...h... |.",

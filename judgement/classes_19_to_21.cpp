@@ -8,7 +8,7 @@ namespace judgement {
 namespace {
 
 // clang-format off
-constexpr Grid kGrid19 = checkedGrid({
+constexpr Grid kGrid19({
     "01 lp.Bp.B.lpXB.p.B.p.B. |.",
     "02 B..pB.p.B.Bp..Bp..Bp. |.",
     "03 H...H..ZHZb.H...H..n. |.",
@@ -34,7 +34,7 @@ constexpr Grid kGrid19 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid20 = checkedGrid({
+constexpr Grid kGrid20({
     "01 .BR..BR.R.B..BX..BRX. |.",
     "02 .BpR.pX.X.pR.BpB.BpdB |.",
     "03 ..Rh.Xehe.XhX..hR.RBh |.",
@@ -60,7 +60,7 @@ constexpr Grid kGrid20 = checkedGrid({
 // clang-format on
 
 // clang-format off
-constexpr Grid kGrid21 = checkedGrid({
+constexpr Grid kGrid21({
     "01 cccccccRcacccccRccccR |c",
     "02 csccsccacscccscacscca |c",
     "03 cccsccsacacscccocccsa |c",

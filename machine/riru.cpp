@@ -144,20 +144,21 @@ void riru::yaku() {
   const int reel1 = stops[0];
   if (reel1 < 1 || reel1 > judgement::kClassCount)
     return;
-  std::unique_ptr<judgement::JudgementClass> &instance = classes_[reel1 - 1];
-  if (!instance)
-    instance = judgement::createClass(reel1);
+  std::optional<judgement::JudgementInstance> &slot = classes_[reel1 - 1];
+  if (!slot)
+    slot.emplace(reel1);
+  judgement::JudgementInstance &instance = *slot;
   instance->r2jyoudan = r2jyoudan;
   instance->r3jyoudan = r3jyoudan;
-  judgement::runJudgement(reel1, *instance);
+  instance.judge();
   yakumei = QString::fromStdString(instance->yakumei.toText());
   tamaya = QString::fromStdString(instance->tamaya.toText());
 }
 
 int riru::judgementInstances() const {
   int count = 0;
-  for (const auto &instance : classes_)
-    count += instance != nullptr;
+  for (const auto &slot : classes_)
+    count += slot.has_value();
   return count;
 }
 

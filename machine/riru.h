@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "judgement/classes.h"
 #include "machine/reel.h"
@@ -84,7 +85,7 @@ private:
   std::array<Reel, 3> reels_{};
   std::array<std::int16_t, 3> tim_{}; // stopped marks of the current hand spin
   std::int16_t autostep_ = 0;
-  std::array<std::unique_ptr<judgement::JudgementClass>, judgement::kClassCount> classes_;
+  std::array<std::optional<judgement::JudgementInstance>, judgement::kClassCount> classes_;
   windows::SecondaryWindows secondary_;
 };
 

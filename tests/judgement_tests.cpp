@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "judgement/classes.h"
 
@@ -16,10 +17,10 @@ struct Outcome {
 };
 
 Outcome judgeOnce(int reel1, int reel2, int reel3) {
-  auto instance = createClass(reel1);
+  JudgementInstance instance(reel1);
   instance->r2jyoudan = std::int16_t(reel2);
   instance->r3jyoudan = std::int16_t(reel3);
-  runJudgement(reel1, *instance);
+  instance.judge();
   return {instance->yakumei.toText(), instance->tamaya.toText()};
 }
 
@@ -225,10 +226,10 @@ TEST(JudgementTable, ReelThreeOutsideTheStripTakesTheRowsFallback) {
 TEST(JudgementMethod, ReelTwoOutsideTheStripOnlyClearsTheWinFlag) {
   for (int reel1 = 1; reel1 <= 21; ++reel1)
     for (int reel2 : {0, 22, -1, 32767}) {
-      auto fresh = createClass(reel1);
+      JudgementInstance fresh(reel1);
       fresh->r2jyoudan = std::int16_t(reel2);
       fresh->r3jyoudan = std::int16_t{1};
-      runJudgement(reel1, *fresh);
+      fresh.judge();
       EXPECT_TRUE(fresh->yakumei.isEmpty());
       EXPECT_EQ(fresh->tamaya.toText(), "");
       EXPECT_TRUE(fresh->r1jyoudan.isEmpty());
@@ -260,6 +261,11 @@ TEST(JudgementMethod, WinThenNonWinOnOneInstanceClearsTheFlag) {
   EXPECT_EQ(instance.tamaya.toText(), "");
   EXPECT_EQ(instance.r2jyoudan, Variant(std::int16_t{1})); // inputs are left alone
   EXPECT_TRUE(instance.r1jyoudan.isEmpty());
+}
+
+TEST(JudgementInstance, OnlyTheTwentyOneClassNumbersMakeAnInstance) {
+  for (int number : {0, 22, -1})
+    EXPECT_THROW(JudgementInstance{number}, std::out_of_range) << number;
 }
 
 TEST(JudgementVariant, TextAndNumbers) {

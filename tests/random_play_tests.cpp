@@ -33,10 +33,10 @@ struct Model {
 };
 
 std::pair<QString, bool> tableVerdict(const std::array<int, 3> &p) {
-  auto instance = judgement::createClass(p[0]);
+  judgement::JudgementInstance instance(p[0]);
   instance->r2jyoudan = std::int16_t(p[1]);
   instance->r3jyoudan = std::int16_t(p[2]);
-  judgement::runJudgement(p[0], *instance);
+  instance.judge();
   return {QString::fromStdString(instance->yakumei.toText()), instance->tamaya.toText() == "WIN"};
 }
 

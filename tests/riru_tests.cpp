@@ -31,10 +31,10 @@ const std::map<std::string, std::array<bool, 3>> kEnabled = {
 
 // The table's verdict of a stop pattern.
 std::pair<QString, QString> tableVerdict(int reel1, int reel2, int reel3) {
-  auto instance = judgement::createClass(reel1);
+  judgement::JudgementInstance instance(reel1);
   instance->r2jyoudan = std::int16_t(reel2);
   instance->r3jyoudan = std::int16_t(reel3);
-  judgement::runJudgement(reel1, *instance);
+  instance.judge();
   return {QString::fromStdString(instance->yakumei.toText()),
           QString::fromStdString(instance->tamaya.toText())};
 }
