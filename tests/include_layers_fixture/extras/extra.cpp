@@ -1,0 +1,1 @@
+#include "judgement/grid.h"
