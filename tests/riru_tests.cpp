@@ -375,9 +375,13 @@ TEST_F(MainWindow, StripPicturesComeFromTheCurrentFolderOrTheBuiltInCopies) {
 }
 
 TEST_F(MainWindow, TopBarTakesTheFocusAndDoesNothingElse) {
+  ASSERT_EQ(focus(), button("cmstart"));
   QTest::mouseClick(button("Command4"), Qt::LeftButton);
+  EXPECT_EQ(focus(), button("Command4"));
   expectState(State::Idle, "after the bar");
   EXPECT_EQ(verdict(), "ＢＩＧじゃ～！！");
+  for (int reel = 1; reel <= 3; ++reel)
+    EXPECT_EQ(machine::stopOfFrame(window->reel(reel).koma), 1) << "reel " << reel;
 }
 
 } // namespace
