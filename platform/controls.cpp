@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <cassert>
+#include <limits>
 
 #include "units.h"
 
@@ -153,6 +154,7 @@ Built build(QWidget *client, const ControlDesign &design) {
   }
   case ControlKind::TextBox: {
     auto *box = new QLineEdit(caption, client);
+    box->setMaxLength(std::numeric_limits<int>::max()); // no limit of its own
     box->setAlignment(alignment(design.align) | Qt::AlignVCenter);
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     box->setCursorPosition(0);
