@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <cassert>
 #include <limits>
 
@@ -26,6 +28,18 @@ void Label::setSpaceRunBreaks(bool on) {
   showCaption();
 }
 
+void Label::resizeEvent(QResizeEvent *event) {
+  QLabel::resizeEvent(event);
+  if (spaceRunBreaks_)
+    showCaption(); // where a word would split depends on the width
+}
+
+void Label::changeEvent(QEvent *event) {
+  QLabel::changeEvent(event);
+  if (spaceRunBreaks_ && event->type() == QEvent::FontChange)
+    showCaption();
+}
+
 void Label::showCaption() {
   QString shown = caption_;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -33,8 +47,71 @@ void Label::showCaption() {
     // Runs at the start or end of a line stay: an indent, or nothing to push down.
     static const QRegularExpression run(QStringLiteral("(?<=[^ \\n]) {2,}(?=[^ \\n])"));
     shown.replace(run, QStringLiteral("\n"));
+    breakBeforeSplitWords(shown);
   }
   setText(shown);
+}
+
+namespace {
+
+// Where each line starts when a label draws `shown` wrapped at `width`.
+std::vector<int> lineStarts(const QString &shown, const QFont &font, int width) {
+  QString text = shown;
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  std::vector<int> starts;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    starts.push_back(line.textStart());
+  }
+  layout.endLayout();
+  return starts;
+}
+
+} // namespace
+
+int Label::wrapWidth() const {
+  int width = contentsRect().width() - 2 * margin();
+  if (alignment() & (Qt::AlignLeft | Qt::AlignRight))
+    width -= indent() >= 0      ? indent()
+             : frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                : 0;
+  return width;
+}
+
+QStringList Label::shownLines() const {
+  const QString shown = text();
+  std::vector<int> starts = lineStarts(shown, font(), wrapWidth());
+  QStringList lines;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const int end = i + 1 < starts.size() ? starts[i + 1] : int(shown.size());
+    QString line = shown.sliced(starts[i], end - starts[i]);
+    if (line.endsWith(QLatin1Char('\n')))
+      line.chop(1);
+    lines << line;
+  }
+  return lines;
+}
+
+void Label::breakBeforeSplitWords(QString &shown) const {
+  const int width = wrapWidth();
+  auto isGap = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\n'); };
+  for (qsizetype space = 1; space + 1 < shown.size(); ++space) {
+    if (shown[space] != QLatin1Char(' ') || isGap(shown[space - 1]) || isGap(shown[space + 1]))
+      continue;
+    qsizetype end = space + 1;
+    while (end < shown.size() && !isGap(shown[end]))
+      ++end;
+    const std::vector<int> starts = lineStarts(shown, font(), width);
+    const bool split = std::any_of(starts.begin(), starts.end(),
+                                   [&](int start) { return start > space + 1 && start < end; });
+    if (split)
+      shown[space] = QLatin1Char('\n');
+  }
 }
 
 PictureBox::PictureBox(QWidget *parent, QPoint origin) : QLabel(parent), origin_(origin) {

@@ -44,10 +44,11 @@ struct ControlDesign {
   // then repaints only this part of the window, not the controls over the rest.
   Place clip = {};
   const char *tooltip = "";
-  // A label whose runs of spaces were typed to end its lines: the design font's
-  // wider spaces pushed the words after each run onto the next line, which the
-  // substitute font's narrower spaces do not. Every run of two or more spaces
-  // inside the caption is shown as a line break.
+  // A label whose spaces were typed to end its lines: the design font's wider
+  // glyphs pushed the words after them onto the next line, which the substitute
+  // font's narrower ones do not. Every run of two or more spaces inside the
+  // caption is shown as a line break, and so is a single space where the word
+  // after it would otherwise be split across two lines.
   bool spaceRunBreaks = false;
 };
 
