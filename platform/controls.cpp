@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,6 +39,55 @@ void Label::changeEvent(QEvent *event) {
   QLabel::changeEvent(event);
   if (spaceRunBreaks_ && event->type() == QEvent::FontChange)
     showCaption();
+}
+
+void Label::setSpaceColumns(bool on) {
+  spaceColumns_ = on;
+  update();
+}
+
+void Label::paintEvent(QPaintEvent *event) {
+  if (!spaceColumns_) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  // Three eighths of the font's height: wide enough to part the columns, and
+  // narrow enough that rows of figures keep between their rules.
+  const qreal space = font().pixelSize() * 0.375;
+  const QFontMetricsF metrics(font());
+  const QString shown = text();
+  // The text in runs of spaces and runs of letters, and its width.
+  QList<QString> runs;
+  qreal width = 0;
+  for (qsizetype from = 0; from < shown.size();) {
+    const bool blank = shown[from] == QLatin1Char(' ');
+    qsizetype to = from;
+    while (to < shown.size() && (shown[to] == QLatin1Char(' ')) == blank)
+      ++to;
+    runs << shown.sliced(from, to - from);
+    width += blank ? space * qreal(to - from) : metrics.horizontalAdvance(runs.last());
+    from = to;
+  }
+  QPainter painter(this);
+  drawFrame(&painter);
+  painter.setPen(palette().color(foregroundRole()));
+  const QRect box = contentsRect();
+  qreal left = box.left();
+  if (alignment() & Qt::AlignHCenter)
+    left += (box.width() - width) / 2;
+  else if (alignment() & Qt::AlignRight)
+    left += box.width() - width;
+  // The tallest letter touches the top of the box, so that the box's last row,
+  // on which the next rule lies, stays clear where the letters allow.
+  QPointF at(left, box.top() - metrics.tightBoundingRect(shown).top());
+  for (const QString &run : runs) {
+    if (run.front() == QLatin1Char(' ')) {
+      at.rx() += space * qreal(run.size());
+    } else {
+      painter.drawText(at, run);
+      at.rx() += metrics.horizontalAdvance(run);
+    }
+  }
 }
 
 void Label::showCaption() {
@@ -225,6 +275,7 @@ Built build(QWidget *client, const ControlDesign &design) {
     setColour(label, QPalette::Window, design.back);
     setColour(label, QPalette::WindowText, design.fore);
     label->setSpaceRunBreaks(design.spaceRunBreaks);
+    label->setSpaceColumns(design.spaceColumns);
     label->setCaption(caption);
     widget = label;
     break;

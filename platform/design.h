@@ -50,6 +50,11 @@ struct ControlDesign {
   // caption is shown as a line break, and so is a single space where the word
   // after it would otherwise be split across two lines.
   bool spaceRunBreaks = false;
+  // A one-line label whose spaces line its words up in columns between rules.
+  // The toolkit widens a space only at the end of a run and never beside
+  // Japanese text, which moves the columns of such labels apart from each
+  // other; here every space is the same width.
+  bool spaceColumns = false;
 };
 
 // A window's own design.

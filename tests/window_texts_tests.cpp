@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "judgement/verdicts.h"
@@ -162,6 +163,55 @@ TEST(WindowTexts, EveryCaptionOfTheMainWindowAndEveryVerdictFitsItsBox) {
     // and no line of it wraps
     EXPECT_EQ(verdict->heightForWidth(verdict->width()), verdict->heightForWidth(10000))
         << each.code;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// No letter of the odds table touches one of its rules: a letter keeps one
+// clear pixel from a vertical rule, and stands on or under a horizontal one
+// (each box ends on the next rule, and a line of letters fills it) without
+// running into it. Ink is a pixel a quarter or more of the way from the
+// background to the text colour.
+TEST(WindowTexts, OddsTableLettersKeepClearOfItsRules) {
+  machine::riru window;
+  std::vector<QRect> rules;
+  for (int k = 0; k <= 7; ++k)
+    rules.push_back(window.controls().widget("Line18(" + std::to_string(k) + ")")->geometry());
+  for (int k : {0, 2, 3, 4})
+    rules.push_back(window.controls()
+                        .widget("Line3(" + std::to_string(k) + ")")
+                        ->geometry()
+                        .adjusted(-1, 0, 1, 0));
+  std::vector<std::string> labels = {"Label6(1)"};
+  for (int k = 0; k <= 5; ++k)
+    labels.push_back("Label7(" + std::to_string(k) + ")");
+  for (const std::string &name : labels) {
+    platform::Label *label = window.controls().label(name);
+    // The label alone: its background and its letters, without the rules.
+    const QImage shown = label->grab().toImage();
+    const int background = qGray(label->palette().color(QPalette::Window).rgb());
+    const int text = qGray(label->palette().color(QPalette::WindowText).rgb());
+    int inked = 0, right = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (4 * std::abs(qGray(shown.pixel(x, y)) - background) < std::abs(text - background))
+          continue;
+        ++inked;
+        right = std::max(right, x);
+        const QPoint ink = label->geometry().topLeft() + QPoint(x, y);
+        for (const QRect &rule : rules) {
+          EXPECT_FALSE(rule.contains(ink))
+              << name << " " << label->caption().toStdString() << ": ink at " << ink.x() << ","
+              << ink.y() << " on or beside the rule at " << rule.x() << "," << rule.y();
+        }
+      }
+    }
+    EXPECT_GT(inked, 100) << name << " shows its caption";
+    EXPECT_LT(right, shown.width() - 2) << name << " ends inside its box";
+    EXPECT_EQ(label->accessibleName(), label->caption());
   }
 }
 
