@@ -121,9 +121,11 @@ TEST(WindowTexts, NoLabelSplitsAWordThatFitsOnALine) {
   machine::riru main;
   for (QWidget *window : {static_cast<QWidget *>(&notice), static_cast<QWidget *>(&kaisetu),
                           static_cast<QWidget *>(&sousa), static_cast<QWidget *>(&main)}) {
-    for (platform::Label *label : window->findChildren<platform::Label *>()) {
-      EXPECT_EQ(splitWordsThatFit(label), QStringList())
-          << window->objectName().toStdString() << " " << label->objectName().toStdString();
+    for (QLabel *each : window->findChildren<QLabel *>()) {
+      if (auto *label = dynamic_cast<platform::Label *>(each)) {
+        EXPECT_EQ(splitWordsThatFit(label), QStringList())
+            << window->objectName().toStdString() << " " << label->objectName().toStdString();
+      }
     }
   }
 
