@@ -8,6 +8,14 @@ std::optional<std::int16_t> intervalValue(std::string_view text) {
     text.remove_prefix(1);
   while (!text.empty() && isBlank(text.back()))
     text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+')
+    text.remove_prefix(1);
+  // A fraction of nothing but zeros leaves the value whole: "250.0" is 250.
+  if (const std::size_t point = text.find('.'); point != std::string_view::npos) {
+    if (text.find_first_not_of('0', point + 1) != std::string_view::npos)
+      return std::nullopt;
+    text = text.substr(0, point);
+  }
   if (text.empty())
     return std::nullopt;
   long value = 0;

@@ -16,8 +16,9 @@ struct IntervalChoice {
   friend bool operator==(const IntervalChoice &, const IntervalChoice &) = default;
 };
 
-// The value of a text that is, apart from blanks around it, a whole decimal
-// number from 0 to 32767.
+// The value of a text that is, apart from blanks around it, a decimal number
+// whose value is whole and from 0 to 32767: an optional plus sign, digits, and
+// optionally a point followed only by zeros ("+250", "250.0").
 std::optional<std::int16_t> intervalValue(std::string_view text);
 
 // The speed box: the empty text, 0, and every text that is no whole number

@@ -44,11 +44,17 @@ struct ControlDesign {
   // then repaints only this part of the window, not the controls over the rest.
   Place clip = {};
   const char *tooltip = "";
-  // A label whose runs of spaces were typed to end its lines: the design font's
-  // wider spaces pushed the words after each run onto the next line, which the
-  // substitute font's narrower spaces do not. Every run of two or more spaces
-  // inside the caption is shown as a line break.
+  // A label whose spaces were typed to end its lines: the design font's wider
+  // glyphs pushed the words after them onto the next line, which the substitute
+  // font's narrower ones do not. Every run of two or more spaces inside the
+  // caption is shown as a line break, and so is a single space where the word
+  // after it would otherwise be split across two lines.
   bool spaceRunBreaks = false;
+  // A one-line label whose spaces line its words up in columns between rules.
+  // The toolkit widens a space only at the end of a run and never beside
+  // Japanese text, which moves the columns of such labels apart from each
+  // other; here every space is the same width.
+  bool spaceColumns = false;
 };
 
 // A window's own design.

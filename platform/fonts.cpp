@@ -23,8 +23,8 @@ QFont designFont(FontDesign design) {
   font.setUnderline(false);
   font.setStrikeOut(false);
   // The designs measure a half-width space as half the font's height, as the
-  // design font draws it: columns of odds and the line breaks that runs of
-  // spaces make depend on it. Substitute fonts draw it narrower.
+  // design font draws it: the line breaks that runs of spaces make depend on
+  // it. Substitute fonts draw it narrower.
   const qreal space = QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
   font.setWordSpacing(font.pixelSize() / 2.0 - space);
   return font;

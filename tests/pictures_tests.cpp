@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSet>
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -201,6 +202,30 @@ TEST_F(Strips, EachKindHasAColourOfItsOwn) {
         } else {
           EXPECT_EQ(count(shown, look.colour), 0) << "reel " << reel << " frame " << f;
         }
+    }
+}
+
+TEST_F(Strips, EachKindIsFilledWithTheColourItIsKnownBy) {
+  // The colour the look names is the one most of its pixels show, the ground aside.
+  const std::map<zugara, QRgb> fills = {
+      {zugara::SEVEN, qRgb(239, 35, 101)}, {zugara::ZORUKA, qRgb(255, 255, 0)},
+      {zugara::HANE, qRgb(255, 255, 0)},   {zugara::BUDOU, qRgb(255, 0, 255)},
+      {zugara::CHERRY, qRgb(255, 0, 128)}, {zugara::REPLAY, qRgb(0, 128, 255)},
+      {zugara::BAR, qRgb(255, 255, 255)},
+  };
+  for (int reel = 1; reel <= 3; ++reel)
+    for (int f = 2; f <= 22; ++f) {
+      const QImage shown = frame(image(reel), f);
+      std::map<QRgb, int> pixels;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+          if ((shown.pixel(x, y) & 0xffffff) != (kBlack & 0xffffff))
+            ++pixels[shown.pixel(x, y) & 0xffffff];
+      const auto most = std::max_element(pixels.begin(), pixels.end(),
+                                         [](auto &a, auto &b) { return a.second < b.second; });
+      ASSERT_NE(most, pixels.end());
+      EXPECT_EQ(most->first, fills.at(machine::symbolAt(reel, f - 1)) & 0xffffff)
+          << "reel " << reel << " frame " << f;
     }
 }
 

@@ -95,10 +95,13 @@ TEST(ReelArithmetic, TwentyOneStepsEachWayComeBackToTheStart) {
 }
 
 struct IntervalCase {
+  const char *name; // the test's name
   const char *text;
   IntervalChoice speed;
   IntervalChoice automatic;
 };
+
+void PrintTo(const IntervalCase &c, std::ostream *out) { *out << '"' << c.text << '"'; }
 
 class IntervalRules : public testing::TestWithParam<IntervalCase> {};
 
@@ -112,23 +115,40 @@ const std::optional<std::string> kKeep;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, IntervalRules,
-    testing::Values(IntervalCase{"", {100, "100"}, {900, "900"}},
-                    IntervalCase{"0", {100, "100"}, {950, "950"}},
-                    IntervalCase{"250", {250, kKeep}, {250, kKeep}},
-                    IntervalCase{"1050", {1050, kKeep}, {1050, kKeep}},
-                    IntervalCase{"  35 ", {35, kKeep}, {35, kKeep}},
-                    IntervalCase{"1", {1, kKeep}, {1, kKeep}},
-                    IntervalCase{"32767", {32767, kKeep}, {32767, kKeep}},
-                    IntervalCase{"007", {7, kKeep}, {7, kKeep}},
-                    // a zero that is not exactly "0" counts as no usable number
-                    IntervalCase{" 0", {100, "100"}, {900, "900"}},
-                    IntervalCase{"00", {100, "100"}, {900, "900"}},
-                    IntervalCase{"   ", {100, "100"}, {900, "900"}},
-                    IntervalCase{"32768", {100, "100"}, {900, "900"}},
-                    IntervalCase{"99999999999999999999", {100, "100"}, {900, "900"}},
-                    IntervalCase{"-5", {100, "100"}, {900, "900"}},
-                    IntervalCase{"+5", {100, "100"}, {900, "900"}},
-                    IntervalCase{"2.5", {100, "100"}, {900, "900"}},
-                    IntervalCase{"abc", {100, "100"}, {900, "900"}},
-                    IntervalCase{"1 0", {100, "100"}, {900, "900"}},
-                    IntervalCase{"１００", {100, "100"}, {900, "900"}}));
+    testing::Values(
+        IntervalCase{"Empty", "", {100, "100"}, {900, "900"}},
+        IntervalCase{"Zero", "0", {100, "100"}, {950, "950"}},
+        IntervalCase{"Number", "250", {250, kKeep}, {250, kKeep}},
+        IntervalCase{"DesignText", "1050", {1050, kKeep}, {1050, kKeep}},
+        IntervalCase{"BlanksAround", "  35 ", {35, kKeep}, {35, kKeep}},
+        IntervalCase{"One", "1", {1, kKeep}, {1, kKeep}},
+        IntervalCase{"Largest", "32767", {32767, kKeep}, {32767, kKeep}},
+        IntervalCase{"LeadingZeros", "007", {7, kKeep}, {7, kKeep}},
+        // texts whose value is a whole number, kept as typed
+        IntervalCase{"PlusSign", "+250", {250, kKeep}, {250, kKeep}},
+        IntervalCase{"PlusSignAutomatic", "+500", {500, kKeep}, {500, kKeep}},
+        IntervalCase{"PointZero", "250.0", {250, kKeep}, {250, kKeep}},
+        IntervalCase{"PointZeroAutomatic", "500.0", {500, kKeep}, {500, kKeep}},
+        IntervalCase{"PlusSignPointZeros", " +32767.00 ", {32767, kKeep}, {32767, kKeep}},
+        IntervalCase{"TrailingPoint", "250.", {250, kKeep}, {250, kKeep}},
+        // a zero that is not exactly "0" counts as no usable number
+        IntervalCase{"BlankAndZero", " 0", {100, "100"}, {900, "900"}},
+        IntervalCase{"TwoZeros", "00", {100, "100"}, {900, "900"}},
+        IntervalCase{"ZeroPointZero", "0.0", {100, "100"}, {900, "900"}},
+        IntervalCase{"PlusZero", "+0", {100, "100"}, {900, "900"}},
+        IntervalCase{"Blanks", "   ", {100, "100"}, {900, "900"}},
+        IntervalCase{"AboveLargest", "32768", {100, "100"}, {900, "900"}},
+        IntervalCase{"AboveLargestPointZero", "32768.0", {100, "100"}, {900, "900"}},
+        IntervalCase{"TwentyDigits", "99999999999999999999", {100, "100"}, {900, "900"}},
+        IntervalCase{"Negative", "-5", {100, "100"}, {900, "900"}},
+        IntervalCase{"Fraction", "2.5", {100, "100"}, {900, "900"}},
+        IntervalCase{"FractionEndingInZero", "250.50", {100, "100"}, {900, "900"}},
+        IntervalCase{"TwoPoints", "250.0.0", {100, "100"}, {900, "900"}},
+        IntervalCase{"PointAlone", ".", {100, "100"}, {900, "900"}},
+        IntervalCase{"SignAlone", "+", {100, "100"}, {900, "900"}},
+        IntervalCase{"TwoSigns", "++5", {100, "100"}, {900, "900"}},
+        IntervalCase{"BlankAfterSign", "+ 5", {100, "100"}, {900, "900"}},
+        IntervalCase{"Letters", "abc", {100, "100"}, {900, "900"}},
+        IntervalCase{"BlankInside", "1 0", {100, "100"}, {900, "900"}},
+        IntervalCase{"FullWidthDigits", "１００", {100, "100"}, {900, "900"}}),
+    [](const testing::TestParamInfo<IntervalCase> &info) { return std::string(info.param.name); });

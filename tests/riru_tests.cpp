@@ -251,7 +251,9 @@ TEST_F(MainWindow, IntervalBoxesAreReadAtEveryStart) {
   for (Case c :
        {Case{"", "100", 100, "", "900", 900}, Case{"0", "100", 100, "0", "950", 950},
         Case{"250", "250", 250, "1050", "1050", 1050}, Case{"abc", "100", 100, "-3", "900", 900},
-        Case{"40000", "100", 100, "00", "900", 900}}) {
+        Case{"40000", "100", 100, "00", "900", 900},
+        Case{"+250", "+250", 250, "500.0", "500.0", 500},
+        Case{"250.0", "250.0", 250, "+500", "+500", 500}}) {
     window->controls().textBox("Text1")->setText(c.speed);
     window->controls().textBox("Text3")->setText(c.automatic);
     window->autostart_Click();
@@ -270,6 +272,21 @@ TEST_F(MainWindow, IntervalBoxesAreReadAtEveryStart) {
     for (const char *stop : {"r1stop", "r2stop", "r3stop"})
       window->controls().button(stop)->click();
   }
+}
+
+TEST_F(MainWindow, IntervalBoxesHoldTextsOfAnyLength) {
+  // Leading zeros make texts past the toolkit's usual 32,767 characters whose
+  // values are usable; the automatic box's last digits are typed.
+  const QString speed = QString(39997, '0') + "250";
+  QLineEdit *automatic = window->controls().textBox("Text3");
+  automatic->setText(QString(32767, '0'));
+  QTest::keyClicks(automatic, "1000");
+  window->controls().textBox("Text1")->setText(speed);
+  window->autostart_Click();
+  EXPECT_EQ(window->timint, 250);
+  EXPECT_EQ(window->timer(4).interval(), 1000);
+  EXPECT_EQ(window->controls().textBox("Text1")->text(), speed);
+  EXPECT_EQ(automatic->text(), QString(32767, '0') + "1000");
 }
 
 TEST_F(MainWindow, AutomaticLoopRunsASixTickCycle) {
@@ -375,9 +392,13 @@ TEST_F(MainWindow, StripPicturesComeFromTheCurrentFolderOrTheBuiltInCopies) {
 }
 
 TEST_F(MainWindow, TopBarTakesTheFocusAndDoesNothingElse) {
+  ASSERT_EQ(focus(), button("cmstart"));
   QTest::mouseClick(button("Command4"), Qt::LeftButton);
+  EXPECT_EQ(focus(), button("Command4"));
   expectState(State::Idle, "after the bar");
   EXPECT_EQ(verdict(), "ＢＩＧじゃ～！！");
+  for (int reel = 1; reel <= 3; ++reel)
+    EXPECT_EQ(machine::stopOfFrame(window->reel(reel).koma), 1) << "reel " << reel;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "judgement/verdicts.h"
@@ -28,9 +29,43 @@ TEST(SpaceRunBreaks, RunsOfSpacesInsideALineEndItAndTheCaptionStaysExact) {
   QWidget window;
   for (const auto &c : cases) {
     platform::Label label(&window);
+    label.resize(1000, 100);
     label.setSpaceRunBreaks(c.on);
     label.setCaption(u(c.caption));
     EXPECT_EQ(label.text(), u(c.shown)) << c.caption;
+    EXPECT_EQ(label.caption(), u(c.caption));
+    EXPECT_EQ(label.accessibleName(), u(c.caption));
+  }
+}
+
+// Japanese text wraps between any two characters, so a narrower font than the
+// design's can pull the start of a word up behind a single space.
+TEST(SpaceRunBreaks, ASingleSpaceEndsTheLineWhereTheWordAfterItWouldSplit) {
+  const struct {
+    bool on;
+    const char *caption;
+    const char *fits; // the label is as wide as this text
+    const char *shown;
+  } cases[] = {
+      {true, "あいうえお かきくけこ", "あいうえお かき", "あいうえお\nかきくけこ"},
+      {true, "あいうえお かきくけこ", "あいうえお かきくけこ", "あいうえお かきくけこ"},
+      // a word longer than a line starts a line and splits where it must
+      {true, "あい かきくけこさしすせそ", "かきくけこ", "あい\nかきくけこさしすせそ"},
+      {true, "あいう かきく\r\nさ", "あいう かき", "あいう\nかきく\nさ"},
+      {false, "あいうえお かきくけこ", "あいうえお かき", "あいうえお かきくけこ"},
+  };
+  QWidget window;
+  window.show();
+  for (const auto &c : cases) {
+    platform::Label label(&window);
+    label.setWordWrap(true);
+    label.setSpaceRunBreaks(c.on);
+    label.setCaption(u(c.caption));
+    // The breaks follow the font and the width set after the caption.
+    label.setFont(platform::designFont(platform::bold(12)));
+    label.resize(QFontMetrics(label.font()).horizontalAdvance(u(c.fits)) + 1, 100);
+    label.show();
+    EXPECT_EQ(label.text(), u(c.shown)) << c.caption << " in the width of " << c.fits;
     EXPECT_EQ(label.caption(), u(c.caption));
     EXPECT_EQ(label.accessibleName(), u(c.caption));
   }
@@ -50,6 +85,55 @@ TEST(WindowTexts, EveryLabelOfTheNoticeAndHelpWindowsHoldsItsText) {
           << window->objectName().toStdString() << " " << label->objectName().toStdString();
     }
   }
+}
+
+// The words of a label's text (between spaces and line ends) that its wrapping
+// splits across two lines although they would fit on one.
+QStringList splitWordsThatFit(const platform::Label *label) {
+  const QString text = label->text();
+  auto isGap = [](QChar c) { return c == ' ' || c == '\n'; };
+  QStringList split;
+  qsizetype start = 0;
+  for (const QString &line : label->shownLines()) {
+    start += line.size();
+    if (start < text.size() && text[start] == '\n') {
+      ++start;
+    } else if (start > 0 && start < text.size() && !isGap(text[start - 1]) && !isGap(text[start])) {
+      qsizetype from = start, to = start;
+      while (from > 0 && !isGap(text[from - 1]))
+        --from;
+      while (to < text.size() && !isGap(text[to]))
+        ++to;
+      const QString word = text.sliced(from, to - from);
+      if (QFontMetricsF(label->font()).horizontalAdvance(word) <= label->wrapWidth())
+        split << word;
+    }
+  }
+  return split;
+}
+
+// Where the design font ended a line at a space, the word after it starts the
+// next line whole; no label of the four windows splits a word that fits a line.
+TEST(WindowTexts, NoLabelSplitsAWordThatFitsOnALine) {
+  windows::Form4 notice({});
+  windows::Fkaisetu kaisetu;
+  windows::Fsousa sousa;
+  machine::riru main;
+  for (QWidget *window : {static_cast<QWidget *>(&notice), static_cast<QWidget *>(&kaisetu),
+                          static_cast<QWidget *>(&sousa), static_cast<QWidget *>(&main)}) {
+    for (QLabel *each : window->findChildren<QLabel *>()) {
+      if (auto *label = dynamic_cast<platform::Label *>(each)) {
+        EXPECT_EQ(splitWordsThatFit(label), QStringList())
+            << window->objectName().toStdString() << " " << label->objectName().toStdString();
+      }
+    }
+  }
+
+  const QStringList speed = sousa.controls().label("Label8")->shownLines();
+  EXPECT_EQ(speed.size(), 3);
+  EXPECT_EQ(speed.value(1).trimmed(), u("実機は、約３５ミリ秒です。"));
+  const QStringList note = kaisetu.controls().label("Label5")->shownLines();
+  EXPECT_EQ(note.value(3).trimmed(), u("リーチ目表に無いものに付けました。"));
 }
 
 } // namespace
@@ -81,6 +165,55 @@ TEST(WindowTexts, EveryCaptionOfTheMainWindowAndEveryVerdictFitsItsBox) {
     // and no line of it wraps
     EXPECT_EQ(verdict->heightForWidth(verdict->width()), verdict->heightForWidth(10000))
         << each.code;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// No letter of the odds table touches one of its rules: a letter keeps one
+// clear pixel from a vertical rule, and stands on or under a horizontal one
+// (each box ends on the next rule, and a line of letters fills it) without
+// running into it. Ink is a pixel a quarter or more of the way from the
+// background to the text colour.
+TEST(WindowTexts, OddsTableLettersKeepClearOfItsRules) {
+  machine::riru window;
+  std::vector<QRect> rules;
+  for (int k = 0; k <= 7; ++k)
+    rules.push_back(window.controls().widget("Line18(" + std::to_string(k) + ")")->geometry());
+  for (int k : {0, 2, 3, 4})
+    rules.push_back(window.controls()
+                        .widget("Line3(" + std::to_string(k) + ")")
+                        ->geometry()
+                        .adjusted(-1, 0, 1, 0));
+  std::vector<std::string> labels = {"Label6(1)"};
+  for (int k = 0; k <= 5; ++k)
+    labels.push_back("Label7(" + std::to_string(k) + ")");
+  for (const std::string &name : labels) {
+    platform::Label *label = window.controls().label(name);
+    // The label alone: its background and its letters, without the rules.
+    const QImage shown = label->grab().toImage();
+    const int background = qGray(label->palette().color(QPalette::Window).rgb());
+    const int text = qGray(label->palette().color(QPalette::WindowText).rgb());
+    int inked = 0, right = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (4 * std::abs(qGray(shown.pixel(x, y)) - background) < std::abs(text - background))
+          continue;
+        ++inked;
+        right = std::max(right, x);
+        const QPoint ink = label->geometry().topLeft() + QPoint(x, y);
+        for (const QRect &rule : rules) {
+          EXPECT_FALSE(rule.contains(ink))
+              << name << " " << label->caption().toStdString() << ": ink at " << ink.x() << ","
+              << ink.y() << " on or beside the rule at " << rule.x() << "," << rule.y();
+        }
+      }
+    }
+    EXPECT_GT(inked, 100) << name << " shows its caption";
+    EXPECT_LT(right, shown.width() - 2) << name << " ends inside its box";
+    EXPECT_EQ(label->accessibleName(), label->caption());
   }
 }
 

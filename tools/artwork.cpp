@@ -297,10 +297,11 @@ void drawHane(QPainter &painter, const QRect &box) {
   sheet.stroke(shape, kWhite, 2 * outline);
   sheet.stroke(shape, kBlack, 2.0);
   sheet.fill(vane, kYellow);
-  // Shade the lower vane, which faces away from the light.
-  QPainterPath lower(alongFeather(0, 0));
+  // Shade the outer edge of the lower vane, which faces away from the light;
+  // the rest of the vane keeps its own yellow.
+  QPainterPath lower(alongFeather(0, 7));
   for (int i = 1; i <= 20; ++i)
-    lower.lineTo(alongFeather(i / 20.0, 0));
+    lower.lineTo(alongFeather(i / 20.0, 7));
   for (int i = 20; i >= 0; --i)
     lower.lineTo(alongFeather(i / 20.0, 20));
   lower.closeSubpath();
@@ -311,7 +312,7 @@ void drawHane(QPainter &painter, const QRect &box) {
     sheen.lineTo(alongFeather(0.3 + 0.55 * i / 12, -3.5 - 1.5 * std::sin(i / 12.0 * 3.14)));
   sheet.stroke(sheen, kYellowSheen, 1.6);
   // Barbs, sweeping towards the tip.
-  for (qreal t = 0.25; t < 0.92; t += 0.085) {
+  for (qreal t = 0.25; t < 0.92; t += 0.12) {
     sheet.lineWithin(alongFeather(t, -1.5), alongFeather(t + 0.06, -7.5), vane, kBarb, 0.9);
     sheet.lineWithin(alongFeather(t + 0.03, 1.5), alongFeather(t + 0.1, 10), vane, kBarb, 0.9);
   }
