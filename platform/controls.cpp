@@ -399,7 +399,13 @@ void moveToCentre(QWidget *window) {
   window->move(frame.topLeft());
 }
 
-bool hasFrame(const QWidget *window) { return window->frameGeometry() != window->geometry(); }
+// While the window manager puts a window into its frame, the frame can be read
+// at a passing size smaller than the window: only a frame around it counts.
+bool hasFrame(const QWidget *window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return frame != client && frame.contains(client);
+}
 
 // Centres its window once more when the window manager has framed it. A window
 // that never gets a frame (no window manager, or no title bar) stays where it is.

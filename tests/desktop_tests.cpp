@@ -46,6 +46,9 @@ public:
       return "Xvfb did not start";
     display_ = ":" + number.trimmed();
     qputenv("DISPLAY", display_.toLatin1());
+    // The private desktop has no session bus: said so, D-Bus tries no other
+    // (the host's) and starts none.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     if (windowManager.isEmpty())
       return {};
     if (QStandardPaths::findExecutable(windowManager).isEmpty())
@@ -55,26 +58,37 @@ public:
   }
 
 private:
-  // A window manager announces itself on the root window.
+  // A window manager may announce itself before it handles windows, and a
+  // window that it is asked to show at its start can be lost: it counts as
+  // running once it has taken up a window of the test's own.
   bool waitForWindowManager() {
-    xcb_connection_t *connection = xcb_connect(display_.toLatin1().constData(), nullptr);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const char name[] = "_NET_SUPPORTING_WM_CHECK";
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    bool running = false;
-    for (int attempt = 0; atom && !running && attempt < 100; ++attempt) {
-      xcb_get_property_reply_t *reply = xcb_get_property_reply(
-          connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
-          nullptr);
-      running = reply && xcb_get_property_value_length(reply) > 0;
-      free(reply);
-      if (!running)
-        QTest::qSleep(100);
+    xcb_connection_t *c = xcb_connect(display_.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(c)) {
+      xcb_disconnect(c);
+      return false;
     }
-    free(atom);
-    xcb_disconnect(connection);
-    return running;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    const char name[] = "WM_STATE";
+    xcb_intern_atom_reply_t *state =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    bool managed = false;
+    for (int attempt = 0; state && !managed && attempt < 100; ++attempt) {
+      xcb_map_window(c, probe); // asked again for as long as it goes unanswered
+      xcb_flush(c);
+      QTest::qSleep(100);
+      xcb_get_property_reply_t *reply = xcb_get_property_reply(
+          c, xcb_get_property(c, 0, probe, state->atom, XCB_ATOM_ANY, 0, 2), nullptr);
+      managed = reply && xcb_get_property_value_length(reply) > 0;
+      free(reply);
+    }
+    free(state);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    xcb_disconnect(c);
+    return managed;
   }
 
   QProcess server_, windowManager_;
