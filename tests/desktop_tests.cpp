@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 #include <xcb/xcb.h>
