@@ -17,8 +17,6 @@ void Program::showMainWindow() {
   mainWindow_ = std::make_unique<machine::riru>(); // runs its Form_Load
   platform::centreOnScreen(mainWindow_.get());
   mainWindow_->show();
-  // Its frame is known once it shows: centre the whole window, frame and all.
-  platform::centreOnScreen(mainWindow_.get());
   mainWindow_->activateWindow();
 }
 

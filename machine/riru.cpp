@@ -1,5 +1,6 @@
 #include "riru.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -217,6 +218,14 @@ void riru::cmend_Click() {
   secondary_.closeAll();
   close();
   QCoreApplication::quit();
+}
+
+void riru::closeEvent(QCloseEvent *event) {
+  // A help or readme window may keep the program running: the closed window
+  // must not spin and judge on unseen.
+  for (int number = 1; number <= 4; ++number)
+    timer(number).setEnabled(false);
+  QWidget::closeEvent(event);
 }
 
 void riru::Command1_Click() { timer(3).setEnabled(true); }

@@ -69,6 +69,9 @@ public:
   // How many judgement class instances exist.
   int judgementInstances() const;
 
+protected:
+  void closeEvent(QCloseEvent *event) override;
+
 private:
   void stopReel(int number);
   void stepReel(int number, void (*move)(Reel &));

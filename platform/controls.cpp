@@ -2,17 +2,20 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <qdrawutil.h>
 
 #include "units.h"
 
@@ -164,6 +167,53 @@ void Label::breakBeforeSplitWords(QString &shown) const {
   }
 }
 
+void PushButton::keyPressEvent(QKeyEvent *event) {
+  // Both Return and the keypad's Enter; Qt presses a button by them only when
+  // it is a dialog's default button.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+void GraphicalButton::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const bool sunken = option.state & (QStyle::State_Sunken | QStyle::State_On);
+  const QBrush face = palette().brush(QPalette::Button);
+  qDrawWinButton(&painter, rect(), palette(), sunken, &face);
+
+  QStyleOptionButton label = option;
+  label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  if (sunken)
+    label.rect.translate(1, 1); // a pressed caption sinks with its face
+  style()->drawControl(QStyle::CE_PushButtonLabel, &label, &painter, this);
+
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    focus.backgroundColor = face.color();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+MultiLineTextBox::MultiLineTextBox(const QString &text, QWidget *parent)
+    : QPlainTextEdit(text, parent) {
+  setTabChangesFocus(true);
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier) {
+    if (!isReadOnly())
+      insertPlainText(QStringLiteral("\t"));
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
 PictureBox::PictureBox(QWidget *parent, QPoint origin) : QLabel(parent), origin_(origin) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -255,10 +305,14 @@ Built build(QWidget *client, const ControlDesign &design) {
   switch (design.kind) {
   case ControlKind::Button:
   case ControlKind::GraphicalButton: {
-    auto *button = new QPushButton(caption, client);
-    button->setAutoDefault(false);
-    if (design.kind == ControlKind::GraphicalButton)
+    QPushButton *button = nullptr;
+    if (design.kind == ControlKind::GraphicalButton) {
+      button = new GraphicalButton(caption, client);
       setColour(button, QPalette::Button, design.back);
+    } else {
+      button = new PushButton(caption, client);
+    }
+    button->setAutoDefault(false);
     widget = button;
     break;
   }
@@ -290,7 +344,7 @@ Built build(QWidget *client, const ControlDesign &design) {
     break;
   }
   case ControlKind::MultiLineTextBox: {
-    auto *box = new QPlainTextEdit(caption, client);
+    auto *box = new MultiLineTextBox(caption, client);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -464,13 +518,56 @@ void applyWindowDesign(QWidget *window, const WindowDesign &design) {
     window->setWindowIcon(QIcon(QString::fromUtf8(design.icon)));
 }
 
-void centreOnScreen(QWidget *window) {
+namespace {
+
+void moveToCentre(QWidget *window) {
   QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen)
     return;
   QRect frame = window->frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());
   window->move(frame.topLeft());
+}
+
+// While the window manager puts a window into its frame, the frame can be read
+// at a passing size smaller than the window: only a frame around it counts.
+bool hasFrame(const QWidget *window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return frame != client && frame.contains(client);
+}
+
+// Centres its window once more when the window manager has framed it. A window
+// that never gets a frame (no window manager, or no title bar) stays where it is.
+class CentreWithFrame : public QObject {
+public:
+  explicit CentreWithFrame(QWidget *window) : QObject(window) {
+    setObjectName(QStringLiteral("centreWithFrame"));
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    auto *window = static_cast<QWidget *>(watched);
+    const QEvent::Type type = event->type();
+    const bool framed = (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+                        window->isVisible() && hasFrame(window);
+    if (framed)
+      moveToCentre(window);
+    if (framed || type == QEvent::Hide) {
+      window->removeEventFilter(this);
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+} // namespace
+
+void centreOnScreen(QWidget *window) {
+  moveToCentre(window);
+  if ((!window->isVisible() || !hasFrame(window)) &&
+      !window->findChild<QObject *>(QStringLiteral("centreWithFrame"), Qt::FindDirectChildrenOnly))
+    new CentreWithFrame(window);
 }
 
 } // namespace platform

@@ -45,6 +45,38 @@ private:
   bool spaceColumns_ = false;
 };
 
+// A push button that the Enter key presses as well as the space bar while it
+// has the focus, in every window.
+class PushButton : public QPushButton {
+public:
+  PushButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A push button in the graphical style: a flat face in its own colour (its
+// palette's button colour, kept when disabled) inside the classic raised edge,
+// sunken while pressed, with the caption and the focus rectangle as the style
+// draws them.
+class GraphicalButton : public PushButton {
+public:
+  using PushButton::PushButton;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+};
+
+// A multi-line text box in which Tab moves the focus on to the next tab stop
+// and Ctrl+Tab types a tab.
+class MultiLineTextBox : public QPlainTextEdit {
+public:
+  MultiLineTextBox(const QString &text, QWidget *parent);
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+};
+
 // A picture control whose vertical place is written and read in twips. The
 // toolkit keeps places in whole pixels, so a place reads back to the nearest
 // pixel (under 8 twips off).
@@ -96,7 +128,9 @@ void setBoxText(QPlainTextEdit *box, const QString &text);
 // taskbar entry and icon.
 void applyWindowDesign(QWidget *window, const WindowDesign &design);
 
-// Puts a window in the middle of its screen.
+// Puts a window in the middle of its screen, frame and all. A window manager
+// adds the frame only once the window shows, so a window that has no frame yet
+// is centred again the first time it moves with its frame.
 void centreOnScreen(QWidget *window);
 
 } // namespace platform

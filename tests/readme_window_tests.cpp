@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -178,6 +179,35 @@ TEST_F(ReadmeWindow, HidingKeepsTextEditsAndScrollingAndTheCloseBoxLosesThem) {
   ASSERT_EQ(readme(), window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(text(window), "changed\r\n");
+}
+
+TEST_F(ReadmeWindow, TabLeavesTheTextBoxAndCtrlTabTypesATab) {
+  writeReadme("text\r\n");
+  Form1 *window = pressReadme();
+  ASSERT_NE(window, nullptr);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QWidget *close = window->controls().button("Command1");
+  const struct {
+    const char *what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool leaves;
+    const char *text;
+  } cases[] = {
+      {"Tab", Qt::Key_Tab, Qt::NoModifier, true, "text\r\n"},
+      {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, true, "text\r\n"},
+      {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, false, "\ttext\r\n"},
+  };
+  for (const auto &c : cases) {
+    platform::setBoxText(box(window), "text\r\n");
+    QTest::mouseClick(box(window)->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    box(window)->moveCursor(QTextCursor::Start);
+    ASSERT_TRUE(box(window)->hasFocus()) << c.what;
+    QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+    EXPECT_EQ(QApplication::focusWidget(), c.leaves ? close : box(window)) << c.what;
+    EXPECT_EQ(text(window), c.text) << c.what;
+  }
 }
 
 TEST_F(ReadmeWindow, OneWindowThatKeepsItsControlsInPlaceWhenResized) {

@@ -391,6 +391,71 @@ TEST_F(MainWindow, StripPicturesComeFromTheCurrentFolderOrTheBuiltInCopies) {
   EXPECT_EQ(pattern(), "1-21-1");
 }
 
+TEST_F(MainWindow, ClosingTheWindowSwitchesItsFourTimersOff) {
+  // A help or readme window left open keeps the program running after the close box.
+  for (auto start : {&riru::cmstart_Click, &riru::autostart_Click}) {
+    (window.get()->*start)();
+    window->secondaryWindows().showKaisetu();
+    ASSERT_TRUE(window->timer(1).isTicking());
+    window->close();
+    for (int number = 1; number <= 4; ++number) {
+      EXPECT_FALSE(window->timer(number).isTicking()) << "Timer" << number;
+      EXPECT_FALSE(window->timer(number).isEnabled()) << "Timer" << number;
+    }
+    EXPECT_TRUE(window->secondaryWindows().kaisetu()->isVisible());
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open();
+  }
+}
+
+TEST_F(MainWindow, GraphicalButtonsShowAFlatFaceOfTheirColourInARaisedEdge) {
+  const struct {
+    const char *name;
+    QColor face;
+  } buttons[] = {{"cmstart", QColor(255, 128, 255)},
+                 {"r1stop", QColor(255, 128, 128)},
+                 {"r2stop", QColor(255, 128, 128)},
+                 {"r3stop", QColor(255, 128, 128)}};
+  const QColor light = Qt::white, shadow = Qt::black;
+  for (const auto &b : buttons) {
+    for (bool enabled : {true, false}) {
+      for (bool pressed : {false, true}) {
+        QPushButton *graphical = button(b.name);
+        graphical->setEnabled(enabled);
+        graphical->setDown(pressed);
+        const QImage image = graphical->grab().toImage();
+        graphical->setDown(false);
+        const std::string what = std::string(b.name) + (enabled ? " enabled" : " disabled") +
+                                 (pressed ? " pressed" : "");
+
+        // The face inside the two-pixel edge: its rim all face colour, and most
+        // of it, all but the caption.
+        const QRect face = image.rect().adjusted(2, 2, -3, -3);
+        int faceColoured = 0;
+        for (int y = face.top(); y <= face.bottom(); ++y) {
+          for (int x = face.left(); x <= face.right(); ++x) {
+            const bool onRim =
+                y == face.top() || y == face.bottom() || x == face.left() || x == face.right();
+            const bool coloured = image.pixelColor(x, y) == b.face;
+            faceColoured += coloured;
+            if (onRim && !coloured) {
+              ADD_FAILURE() << what << ": rim pixel " << x << "," << y << " is "
+                            << image.pixelColor(x, y).name().toStdString();
+              y = face.bottom() + 1; // one report a case
+              break;
+            }
+          }
+        }
+        EXPECT_GT(faceColoured, face.width() * face.height() * 2 / 3) << what;
+        EXPECT_EQ(image.pixelColor(0, 0), pressed ? shadow : light) << what;
+        EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), pressed ? light : shadow)
+            << what;
+      }
+    }
+  }
+}
+
 TEST_F(MainWindow, TopBarTakesTheFocusAndDoesNothingElse) {
   ASSERT_EQ(focus(), button("cmstart"));
   QTest::mouseClick(button("Command4"), Qt::LeftButton);

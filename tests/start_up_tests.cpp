@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,9 @@
 #include "app/program.h"
 #include "platform/message_box.h"
 #include "temporary_folder.h"
+#include "windows/fkaisetu.h"
+#include "windows/form1.h"
+#include "windows/fsousa.h"
 
 namespace {
 
@@ -160,6 +164,84 @@ TEST_F(StartUp, AnOpenHelpWindowOutlivesTheMainWindowUntilItCloses) {
       },
   }));
   EXPECT_TRUE(helpStillOpen);
+}
+
+TEST_F(StartUp, ReturnAndTheKeypadsEnterPressTheFocusedButtonInEveryWindow) {
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto &k : keys) {
+    SCOPED_TRACE(k.key == Qt::Key_Return ? "Return" : "keypad Enter");
+    if (!program)
+      program = std::make_unique<app::Program>();
+    auto press = [&](QWidget *button) {
+      QApplication::setActiveWindow(button->window());
+      button->setFocus();
+      ASSERT_EQ(QApplication::focusWidget(), button);
+      QTest::keyClick(button, k.key, k.modifiers);
+    };
+
+    press(program->notice()->controls().button("Command1"));
+    machine::riru *main = program->mainWindow();
+    ASSERT_NE(main, nullptr) << "the notice's OK";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(program->notice(), nullptr);
+
+    // Every button of the main window, each in a state in which it is enabled;
+    // the help and readme buttons open windows whose own buttons come next.
+    windows::SecondaryWindows &secondary = main->secondaryWindows();
+    const struct {
+      const char *button;
+      std::function<QPushButton *()> then; // the opened window's button, or nullptr
+    } presses[] = {
+        {"cmstart", {}},
+        {"r1stop", {}},
+        {"r2stop", {}},
+        {"r3stop", {}},
+        {"r1ue", {}},
+        {"r1sita", {}},
+        {"r2ue", {}},
+        {"r2sita", {}},
+        {"r3ue", {}},
+        {"r3sita", {}},
+        {"autostart", {}},
+        {"autostop", {}},
+        {"Command4", {}},
+        {"Cmkaisetu",
+         [&] {
+           return static_cast<windows::Fkaisetu *>(secondary.kaisetu())
+               ->controls()
+               .button("Command1");
+         }},
+        {"Cmsousa",
+         [&] {
+           return static_cast<windows::Fsousa *>(secondary.sousa())->controls().button("Command1");
+         }},
+        {"Command9",
+         [&] {
+           return static_cast<windows::Form1 *>(secondary.readme())->controls().button("Command1");
+         }},
+    };
+    for (const auto &p : presses) {
+      QPushButton *button = mainButton(p.button);
+      QSignalSpy clicked(button, &QAbstractButton::clicked);
+      press(button);
+      EXPECT_EQ(clicked.count(), 1) << p.button;
+      if (p.then) {
+        QPushButton *ok = p.then();
+        ASSERT_TRUE(ok->window()->isVisible()) << p.button;
+        press(ok);
+        EXPECT_FALSE(ok->window()->isVisible()) << p.button << "'s window hides on its button";
+      }
+    }
+    EXPECT_EQ(main->timgoukei, 3) << "the three stop buttons were pressed";
+    EXPECT_EQ(main->autostep(), 0);
+
+    EXPECT_TRUE(programEnds({[&] { press(mainButton("cmend")); }}));
+    program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(StartUp, QuitEndsTheProgramWhateverWindowsAreOpen) {

@@ -1,11 +1,20 @@
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "judgement/verdicts.h"
 #include "machine/riru.h"
+#include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/message_box.h"
 #include "windows/fkaisetu.h"
 #include "windows/form4.h"
 #include "windows/fsousa.h"
@@ -165,6 +174,55 @@ TEST(WindowTexts, EveryCaptionOfTheMainWindowAndEveryVerdictFitsItsBox) {
     // and no line of it wraps
     EXPECT_EQ(verdict->heightForWidth(verdict->width()), verdict->heightForWidth(10000))
         << each.code;
+  }
+}
+
+// Qt's own texts, such as the context menu of the interval boxes, are Japanese
+// whatever the locale; the message box keeps its button "OK".
+TEST(QtTexts, TheIntervalBoxesMenuIsJapaneseAndTheMessageBoxSaysOk) {
+  machine::riru window;
+  const QStringList english = {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+  auto japanese = [](const QString &text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+  };
+  for (const char *name : {"Text1", "Text3"}) {
+    std::unique_ptr<QMenu> menu(window.controls().textBox(name)->createStandardContextMenu());
+    QStringList texts;
+    for (QAction *action : menu->actions())
+      if (!action->isSeparator())
+        texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    ASSERT_EQ(texts.size(), english.size()) << name;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+      EXPECT_TRUE(japanese(texts[i]))
+          << english[i].toStdString() << " shows as " << texts[i].toStdString();
+  }
+
+  QStringList buttons;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      for (QAbstractButton *button : box->buttons())
+        buttons << button->text();
+      box->done(0);
+    }
+  });
+  look.start(10);
+  platform::showMessage(&window, u("ZOVI.TXTがありません。"));
+  EXPECT_EQ(buttons, QStringList{"OK"});
+}
+
+TEST(QtTexts, WithoutAUsableTranslationTheProgramStartsAsItIs) {
+  auto &application = *static_cast<QApplication *>(QCoreApplication::instance());
+  const QString undo = QCoreApplication::translate("QLineEdit", "&Undo");
+  QTemporaryDir empty, damaged;
+  ASSERT_TRUE(empty.isValid() && damaged.isValid());
+  QFile file(damaged.filePath("qtbase_ja.qm"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a translation");
+  file.close();
+  for (const QTemporaryDir *folder : {&empty, &damaged}) {
+    EXPECT_FALSE(platform::installQtTranslation(application, folder->path()));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), undo);
   }
 }
 
