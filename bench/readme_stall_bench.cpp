@@ -127,7 +127,6 @@ int main(int argc, char *argv[]) {
   std::printf("%-10s %5lld MB: window shown after %4lld ms, all in after %6lld ms, longest pause "
               "%3lld ms; peak memory %4ld MB (%ld MB before); %s\n",
               qPrintable(shape), megabytes, shownAfter, clock.elapsed(), longest,
-              peakKilobytes() >> 10, peakBefore >> 10,
-              cut ? "shown in part" : "shown whole");
+              peakKilobytes() >> 10, peakBefore >> 10, cut ? "shown in part" : "shown whole");
   return 0;
 }
