@@ -53,8 +53,9 @@ const std::map<QString, std::function<QByteArray(qint64 written)>> kShapes = {
 };
 
 int runEveryShape(const QString &self) {
-  const std::pair<const char *, int> table[] = {
-      {"lines", 50}, {"one-line", 50}, {"line-ends", 10}, {"long-lines", 50}, {"mix", 50}};
+  const std::pair<const char *, int> table[] = {{"lines", 1},       {"lines", 50},
+                                                {"one-line", 50},   {"line-ends", 10},
+                                                {"long-lines", 50}, {"mix", 50}};
   for (auto [shape, megabytes] : table) {
     QProcess run;
     run.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -102,15 +103,19 @@ int main(int argc, char *argv[]) {
   window.controls().textBox("Text3")->setText("1");
   window.autostart_Click();
 
+  // The pauses are measured from the press until half a second after the
+  // whole text is in, so that the box's painting of it counts too.
   QElapsedTimer clock, sinceLast;
-  qint64 longest = 0, shownAfter = 0;
+  qint64 longest = 0, shownAfter = 0, allInAfter = -1;
   long peakBefore = 0;
   QTimer heartbeat;
   heartbeat.setTimerType(Qt::PreciseTimer);
   QObject::connect(&heartbeat, &QTimer::timeout, [&] {
     longest = std::max(longest, sinceLast.restart());
     auto *readme = static_cast<windows::Form1 *>(window.secondaryWindows().readme());
-    if (readme && !readme->loading())
+    if (allInAfter < 0 && readme && !readme->loading())
+      allInAfter = clock.elapsed();
+    if (allInAfter >= 0 && clock.elapsed() > allInAfter + 500)
       application.exit();
   });
   QTimer::singleShot(300, [&] {
@@ -126,7 +131,7 @@ int main(int argc, char *argv[]) {
   const bool cut = readme->controls().label("Label1")->isVisibleTo(readme);
   std::printf("%-10s %5lld MB: window shown after %4lld ms, all in after %6lld ms, longest pause "
               "%3lld ms; peak memory %4ld MB (%ld MB before); %s\n",
-              qPrintable(shape), megabytes, shownAfter, clock.elapsed(), longest,
-              peakKilobytes() >> 10, peakBefore >> 10, cut ? "shown in part" : "shown whole");
+              qPrintable(shape), megabytes, shownAfter, allInAfter, longest, peakKilobytes() >> 10,
+              peakBefore >> 10, cut ? "shown in part" : "shown whole");
   return 0;
 }

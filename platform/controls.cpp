@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPaintEvent>
@@ -7,6 +8,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 #include <cassert>
@@ -292,7 +295,7 @@ void finishSteps(QPlainTextEdit *box) {
 void appendInSteps(QPointer<QPlainTextEdit> box, QString text, qsizetype from, int generation) {
   if (!box || box->property(kTextGeneration).toInt() != generation)
     return; // the box is gone, or has been given another text since
-  constexpr qint64 kSliceMilliseconds = 10;
+  constexpr qint64 kSliceMilliseconds = 5;
   QElapsedTimer slice;
   slice.start();
   QTextCursor end(box->document());
@@ -303,18 +306,27 @@ void appendInSteps(QPointer<QPlainTextEdit> box, QString text, qsizetype from, i
       to = lineEnd < 0 ? text.size() : lineEnd + 1;
     }
     end.movePosition(QTextCursor::End);
-    end.insertText(QStringView(text)
-                       .sliced(from, to - from)
-                       .toString()
-                       .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Lines that go in below the view need no painting: the box would
+    // otherwise repaint all it shows after every step.
+    QAbstractTextDocumentLayout *layout = box->document()->documentLayout();
+    const bool belowView =
+        box->cursorForPosition(box->viewport()->rect().bottomLeft()).block().next().isValid();
+    {
+      const QSignalBlocker quiet(belowView ? layout : nullptr);
+      end.insertText(QStringView(text)
+                         .sliced(from, to - from)
+                         .toString()
+                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+    if (belowView)
+      emit layout->documentSizeChanged(layout->documentSize()); // for the scroll bar
     from = to;
   } while (from < text.size() && slice.elapsed() < kSliceMilliseconds);
   if (from < text.size()) {
     QTimer::singleShot(
         0, box, [box, text, from, generation] { appendInSteps(box, text, from, generation); });
   } else {
-    box->setUndoRedoEnabled(true);
-    box->setProperty(kTextPending, false);
+    finishSteps(box);
   }
 }
 
@@ -323,14 +335,17 @@ void appendInSteps(QPointer<QPlainTextEdit> box, QString text, qsizetype from, i
 void setBoxText(QPlainTextEdit *box, const QString &text) {
   const int generation = box->property(kTextGeneration).toInt() + 1;
   box->setProperty(kTextGeneration, generation);
-  if (text.size() <= kBoxTextStep) {
+  if (text.size() <= kBoxTextAtOnce) {
     finishSteps(box); // of a text given before, if any
     box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return;
   }
   startSteps(box);
   box->clear();
-  appendInSteps(box, text, 0, generation);
+  // The first step too comes from the event loop, apart from the caller's work.
+  QTimer::singleShot(0, box, [box = QPointer<QPlainTextEdit>(box), text, generation] {
+    appendInSteps(box, text, 0, generation);
+  });
 }
 
 bool boxTextComplete(const QPlainTextEdit *box) { return !box->property(kTextPending).toBool(); }

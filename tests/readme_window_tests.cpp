@@ -249,6 +249,7 @@ TEST_F(ReadmeWindow, ALongReadmeGoesInStepByStepWhileTheMainWindowPlays) {
   EXPECT_EQ(shown.mid(50000 * 52, 502), QString(longLine) + "\r\n");
   EXPECT_FALSE(window->controls().label("Label1")->isVisibleTo(window)) << "all of it shows";
   EXPECT_TRUE(box(window)->isUndoRedoEnabled()) << "edits can be undone again";
+  EXPECT_FALSE(box(window)->centerOnScroll()) << "the view stops at the end of the text again";
 }
 
 TEST_F(ReadmeWindow, AReadmeTooLargeToShowWholeShowsWhatFitsAndSaysSo) {
