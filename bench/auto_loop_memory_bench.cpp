@@ -3,24 +3,10 @@
 // auto_loop_memory_bench [ticks]   (offscreen is fine)
 #include <QApplication>
 #include <cstdio>
-#include <fstream>
-#include <string>
 
+#include "bench/memory.h"
 #include "machine/riru.h"
 #include "platform/application.h"
-
-namespace {
-// A field of /proc/self/status in kB: VmRSS now, VmHWM the peak.
-long statusKilobytes(const std::string &field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind(field + ":", 0) == 0)
-      return std::stol(line.substr(field.size() + 1));
-  return -1;
-}
-long residentKilobytes() { return statusKilobytes("VmRSS"); }
-long peakKilobytes() { return statusKilobytes("VmHWM"); }
-} // namespace
 
 int main(int argc, char *argv[]) {
   QApplication application(argc, argv);

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,7 +10,9 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTimer>
@@ -450,42 +454,85 @@ QString boxText(const QPlainTextEdit *box) {
 
 namespace {
 
-// Puts the rest of a long text into its box a step at a time, so that every
-// window stays responsive while a text of many megabytes goes in.
+const char *const kTextGeneration = "textGeneration";
+const char *const kTextPending = "textPending";
+
+// While a text goes in step by step, the box lets its view run past the end:
+// otherwise it lays out the last page of lines again after every step, only
+// to size its scroll bar.
+void startSteps(QPlainTextEdit *box) {
+  box->setProperty(kTextPending, true);
+  box->setUndoRedoEnabled(false); // a text put in is no edit to undo
+  box->setCenterOnScroll(true);
+}
+
+void finishSteps(QPlainTextEdit *box) {
+  box->setProperty(kTextPending, false);
+  box->setUndoRedoEnabled(true);
+  box->setCenterOnScroll(false);
+}
+
+// Puts the rest of a long text into its box a slice of time at a time, so that
+// every window stays responsive while a text of many megabytes goes in. Each
+// step adds whole lines: the box then lays out only the lines it shows, where
+// a step into the middle of a line would lay that line out again at once.
 void appendInSteps(QPointer<QPlainTextEdit> box, QString text, qsizetype from, int generation) {
-  if (!box || box->property("textGeneration").toInt() != generation)
+  if (!box || box->property(kTextGeneration).toInt() != generation)
     return; // the box is gone, or has been given another text since
-  qsizetype to = std::min(text.size(), from + kBoxTextStep);
-  if (to < text.size()) {
-    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), to);
-    to = lineEnd < 0 ? text.size() : lineEnd + 1;
-  }
+  constexpr qint64 kSliceMilliseconds = 5;
+  QElapsedTimer slice;
+  slice.start();
   QTextCursor end(box->document());
-  end.movePosition(QTextCursor::End);
-  end.insertText(QStringView(text)
-                     .sliced(from, to - from)
-                     .toString()
-                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  if (to < text.size())
-    QTimer::singleShot(0, box,
-                       [box, text, to, generation] { appendInSteps(box, text, to, generation); });
-  else
-    box->setUndoRedoEnabled(true);
+  do {
+    qsizetype to = std::min(text.size(), from + kBoxTextStep);
+    if (to < text.size()) {
+      const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), to - 1);
+      to = lineEnd < 0 ? text.size() : lineEnd + 1;
+    }
+    end.movePosition(QTextCursor::End);
+    // Lines that go in below the view need no painting: the box would
+    // otherwise repaint all it shows after every step.
+    QAbstractTextDocumentLayout *layout = box->document()->documentLayout();
+    const bool belowView =
+        box->cursorForPosition(box->viewport()->rect().bottomLeft()).block().next().isValid();
+    {
+      const QSignalBlocker quiet(belowView ? layout : nullptr);
+      end.insertText(QStringView(text)
+                         .sliced(from, to - from)
+                         .toString()
+                         .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+    if (belowView)
+      emit layout->documentSizeChanged(layout->documentSize()); // for the scroll bar
+    from = to;
+  } while (from < text.size() && slice.elapsed() < kSliceMilliseconds);
+  if (from < text.size()) {
+    QTimer::singleShot(
+        0, box, [box, text, from, generation] { appendInSteps(box, text, from, generation); });
+  } else {
+    finishSteps(box);
+  }
 }
 
 } // namespace
 
 void setBoxText(QPlainTextEdit *box, const QString &text) {
-  const int generation = box->property("textGeneration").toInt() + 1;
-  box->setProperty("textGeneration", generation);
-  if (text.size() <= kBoxTextStep) {
+  const int generation = box->property(kTextGeneration).toInt() + 1;
+  box->setProperty(kTextGeneration, generation);
+  if (text.size() <= kBoxTextAtOnce) {
+    finishSteps(box); // of a text given before, if any
     box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return;
   }
-  box->setUndoRedoEnabled(false); // a text put in is no edit to undo
+  startSteps(box);
   box->clear();
-  appendInSteps(box, text, 0, generation);
+  // The first step too comes from the event loop, apart from the caller's work.
+  QTimer::singleShot(0, box, [box = QPointer<QPlainTextEdit>(box), text, generation] {
+    appendInSteps(box, text, 0, generation);
+  });
 }
+
+bool boxTextComplete(const QPlainTextEdit *box) { return !box->property(kTextPending).toBool(); }
 
 void applyWindowDesign(QWidget *window, const WindowDesign &design) {
   window->setObjectName(QString::fromUtf8(design.name));

@@ -1,7 +1,7 @@
 #include "text_file.h"
 
-#include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -51,17 +51,15 @@ QString decodeShiftJis(QByteArrayView bytes) {
 
 FileError TextFile::open(const QString &path) {
   close();
-  const QFileInfo info(path);
-  if (!info.exists())
-    return FileError::NotFound;
-  if (!info.isFile())
-    return FileError::Other;
-  file_.setFileName(path);
-  return file_.open(QIODevice::ReadOnly) ? FileError::None : FileError::Other;
+  return openRegularFile(file_, path);
 }
 
 bool TextFile::atEnd() const {
   return !file_.isOpen() || (next_ == buffer_.size() && file_.atEnd());
+}
+
+qint64 TextFile::position() const {
+  return file_.isOpen() ? file_.pos() - (buffer_.size() - next_) : 0;
 }
 
 bool TextFile::fill() {
@@ -77,30 +75,65 @@ bool TextFile::fill() {
   return !more.isEmpty();
 }
 
-bool TextFile::readLine(QString &line) {
+bool TextFile::hasByte(qsizetype at) {
+  while (next_ + at >= buffer_.size())
+    if (!fill())
+      return false;
+  return true;
+}
+
+bool TextFile::passLineEnd(bool &lineEnded) {
+  if (!hasByte(0)) {
+    lineEnded = true; // the file's end ends the last line
+    return !failed_;
+  }
+  const uchar first = byte(0);
+  lineEnded = first == '\n' || first == '\r';
+  if (lineEnded) {
+    ++next_;
+    if (first == '\r' && hasByte(0) && byte(0) == '\n')
+      ++next_;
+  }
+  return !failed_;
+}
+
+bool TextFile::readLinePart(QString &part, qsizetype maxCharacters, bool &lineEnded) {
+  part.clear();
+  lineEnded = false;
   if (!file_.isOpen() || failed_)
     return false;
-  auto isLineEnd = [this](qsizetype i) { return buffer_[i] == '\n' || buffer_[i] == '\r'; };
-  qsizetype end = next_;
-  for (;;) {
-    while (end < buffer_.size() && !isLineEnd(end))
-      ++end;
-    // Complete unless it is a CR at the buffer's end, which may be half of a CR LF.
-    if (end < buffer_.size() && (buffer_[end] == '\n' || end + 1 < buffer_.size()))
+  // Stepped a character at a time, as the decoding splits them, so that a part
+  // never ends inside a double-byte character.
+  qsizetype at = 0;
+  for (qsizetype characters = 0; characters < maxCharacters; ++characters) {
+    if (!hasByte(at) || byte(at) == '\n' || byte(at) == '\r')
       break;
-    const qsizetype scanned = end - next_;
-    const bool more = fill(); // moves the unread bytes to the front
-    end = next_ + scanned;
-    if (failed_)
-      return false;
-    if (!more)
-      break;
+    const bool pair = isLeadByte(byte(at)) && hasByte(at + 1) && isTrailByte(byte(at + 1));
+    at += pair ? 2 : 1;
   }
-  line = decodeShiftJis(QByteArrayView(buffer_).sliced(next_, end - next_));
-  if (end < buffer_.size())
-    end += buffer_[end] == '\r' && end + 1 < buffer_.size() && buffer_[end + 1] == '\n' ? 2 : 1;
-  next_ = end;
-  return true;
+  if (failed_)
+    return false;
+  part = decodeShiftJis(QByteArrayView(buffer_).sliced(next_, at));
+  next_ += at;
+  return passLineEnd(lineEnded);
+}
+
+bool TextFile::skipLinePart(qsizetype maxBytes, bool &lineEnded) {
+  lineEnded = false;
+  if (!file_.isOpen() || failed_)
+    return false;
+  qsizetype at = 0;
+  while (at < maxBytes && hasByte(at)) {
+    const qsizetype stop = std::min(buffer_.size() - next_, maxBytes);
+    while (at < stop && byte(at) != '\n' && byte(at) != '\r')
+      ++at;
+    if (at < stop)
+      break; // at the line end
+  }
+  if (failed_)
+    return false;
+  next_ += at;
+  return passLineEnd(lineEnded);
 }
 
 void TextFile::close() {

@@ -1,60 +1,31 @@
 // Strip picture files as a player may leave them beside the program.
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
+#include "damaged_files.h"
 #include "machine/riru.h"
 #include "platform/picture_file.h"
 #include "resources/pictures.h"
 #include "temporary_folder.h"
 
+using namespace damaged;
+
 namespace {
-
-QByteArray bitmap(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB888);
-  image.fill(Qt::darkGreen);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return bytes;
-}
-
-// A header that claims a picture of width × height with no pixels behind it.
-QByteArray claiming(qint32 width, qint32 height) {
-  QByteArray bytes = bitmap(4, 4).left(54);
-  qToLittleEndian<qint32>(width, bytes.data() + 18);
-  qToLittleEndian<qint32>(height, bytes.data() + 22);
-  return bytes;
-}
-
-struct BadFile {
-  const char *what;
-  QByteArray bytes; // empty with isFolder: a folder of that name
-  bool isFolder = false;
-};
 
 class StripFiles : public testing::Test {
 protected:
   void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
-  void place(const QString &name, const BadFile &file) {
-    if (file.isFolder) {
-      ASSERT_TRUE(QDir(folder.path()).mkdir(name));
-      return;
-    }
-    QFile out(folder.filePath(name));
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(file.bytes);
+  void placeFile(const QString &name, const File &file) {
+    ASSERT_TRUE(place(folder.path(), name, file)) << file.what;
   }
   QStringList contents() {
     QStringList list;
     for (const QFileInfo &info :
-         QDir(folder.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+         QDir(folder.path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
       list << info.fileName() + ":" + QString::number(info.size()) + ":" +
                   QString::number(info.lastModified().toMSecsSinceEpoch());
     return list;
@@ -63,39 +34,48 @@ protected:
   TemporaryCurrentFolder folder;
 };
 
-const QByteArray kGood = bitmap(100, 1690);
-
-const BadFile kBadFiles[] = {
-    {"empty", ""},
-    {"not a picture", "This is no picture at all.\r\n"},
-    {"truncated in the header", kGood.left(30)},
-    {"truncated in the pixels", kGood.left(54 + 300 * 800)},
-    {"a header that claims a huge picture", claiming(1 << 30, 1 << 30)},
-    {"a header that claims more than its pixels", claiming(8000, 8000)},
-    {"a header with a negative width", claiming(-100, 1690)},
-    {"a folder of that name", "", true},
-};
-
 TEST_F(StripFiles, DamagedFilesAreRefusedWithoutAllocatingTheirClaims) {
-  for (const BadFile &bad : kBadFiles) {
-    const QString name = QString("bad%1.bmp").arg(&bad - kBadFiles);
-    place(name, bad);
+  const std::vector<File> files = stripFiles();
+  for (const File &bad : files) {
+    const QString name = QString("bad%1.bmp").arg(&bad - files.data());
+    placeFile(name, bad);
     EXPECT_FALSE(platform::loadPictureFile(folder.filePath(name))) << bad.what;
   }
   EXPECT_FALSE(platform::loadPictureFile(folder.filePath("missing.bmp")));
-  place("good.bmp", {"good", kGood});
-  std::optional<QImage> good = platform::loadPictureFile(folder.filePath("good.bmp"));
-  ASSERT_TRUE(good);
-  EXPECT_EQ(good->size(), QSize(100, 1690));
+}
+
+// Every form of picture the reader knows still reads when it is whole.
+TEST_F(StripFiles, WholePicturesOfEveryFormRead) {
+  const auto rows = [](int bytesPerRow) { return QByteArray(bytesPerRow * 1690, '\x5A'); };
+  const File good[] = {
+      {"24 bits a pixel, as the strips ship", savedBitmap(100, 1690)},
+      {"one bit a pixel", bitmapHeader(100, 1690, 1, 0, 62) + palette(2) + rows(16)},
+      {"eight bits a pixel", bitmapHeader(100, 1690, 8, 0, 54 + 1024) + palette(256) + rows(100)},
+      {"run-length coding, eight bits",
+       bitmapHeader(100, 1690, 8, 1, 54 + 1024) + palette(256) + runLengthRows(100, 1690)},
+      {"run-length coding, four bits",
+       bitmapHeader(100, 1690, 4, 2, 54 + 64) + palette(16) + runLengthRows(100, 1690)},
+      {"bit fields, 16 bits",
+       bitmapHeader(100, 1690, 16, 3, 66) + masks(0xF800, 0x07E0, 0x1F) + rows(200)},
+      {"bit fields, 32 bits",
+       bitmapHeader(100, 1690, 32, 3, 66) + masks(0xFF0000, 0xFF00, 0xFF) + rows(400)},
+      {"rows stored from the top down", bitmapHeader(100, -1690, 32, 0, 54) + rows(400)},
+  };
+  for (const File &file : good) {
+    placeFile("good.bmp", file);
+    std::optional<QImage> picture = platform::loadPictureFile(folder.filePath("good.bmp"));
+    ASSERT_TRUE(picture) << file.what;
+    EXPECT_EQ(picture->size(), QSize(100, 1690)) << file.what;
+    QFile::remove(folder.filePath("good.bmp"));
+  }
 }
 
 TEST_F(StripFiles, TheWindowOpensWithItsBuiltInStripsAndWritesNothing) {
   const QImage builtIn(pictures::kStrip2);
   ASSERT_FALSE(builtIn.isNull());
-  for (const BadFile &bad : kBadFiles) {
-    QDir(folder.path()).removeRecursively();
-    QDir().mkpath(folder.path());
-    place("r2.bmp", bad);
+  for (const File &bad : stripFiles()) {
+    emptyFolder(folder.path());
+    placeFile("r2.bmp", bad);
     const QStringList before = contents();
     {
       machine::riru window;
@@ -110,7 +90,7 @@ TEST_F(StripFiles, TheWindowOpensWithItsBuiltInStripsAndWritesNothing) {
 }
 
 TEST_F(StripFiles, APictureOfAnotherSizeIsShownUnscaled) {
-  place("r3.bmp", {"small", bitmap(60, 700)});
+  placeFile("r3.bmp", {"small", savedBitmap(60, 700)});
   machine::riru window;
   EXPECT_EQ(window.controls().picture("Image3")->size(), QSize(60, 700));
   window.r3ue_Click();

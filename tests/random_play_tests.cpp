@@ -290,11 +290,12 @@ TEST(RandomPlay, MainWindowFollowsItsStateTables) {
   int messages = 0;
   platform::setMessageHandler([&](const QString &, const QString &) { ++messages; });
   std::vector<std::uint32_t> seeds;
-  const char *count = std::getenv("ZOVI_SEEDS"); // to play more than the usual 60
+  constexpr std::uint32_t kUsualSeeds = 60;
+  const char *count = std::getenv("ZOVI_SEEDS"); // to play more than the usual ones
   if (const char *seed = std::getenv("ZOVI_SEED"))
     seeds.push_back(std::uint32_t(std::stoul(seed)));
   else
-    for (std::uint32_t seed = 1; seed <= (count ? std::stoul(count) : 60); ++seed)
+    for (std::uint32_t seed = 1; seed <= (count ? std::stoul(count) : kUsualSeeds); ++seed)
       seeds.push_back(seed);
   for (std::uint32_t seed : seeds) {
     // Half the sequences have a readme beside the program, half have none.
@@ -313,5 +314,9 @@ TEST(RandomPlay, MainWindowFollowsItsStateTables) {
     }
   }
   platform::setMessageHandler({});
-  EXPECT_GT(messages, 0) << "no sequence met the missing readme";
+  // The usual sequences are known to meet the missing readme; one replayed
+  // sequence, or a few, need not.
+  if (seeds.size() >= kUsualSeeds) {
+    EXPECT_GT(messages, 0) << "no sequence met the missing readme";
+  }
 }

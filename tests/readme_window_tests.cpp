@@ -92,6 +92,7 @@ TEST_F(ReadmeWindow, ShowsEveryLineOfTheFileEachFollowedByCrLf) {
     ASSERT_NE(window, nullptr) << c.what;
     EXPECT_TRUE(window->isVisible()) << c.what;
     EXPECT_EQ(text(window), c.text) << c.what;
+    EXPECT_FALSE(window->controls().label("Label1")->isVisibleTo(window)) << c.what;
     closeBox(window);
     // Reading writes nothing: the file stays as it was and nothing joins it.
     QFile readme(folder.filePath("zovi1.txt"));
@@ -133,8 +134,16 @@ TEST_F(ReadmeWindow, FileThatCannotBeReadLeavesTheBoxEmptyWithoutAMessage) {
   EXPECT_EQ(text(window), "");
   closeBox(window);
 
+  // A link that leads round to itself: the file is there, but unreadable.
+  ASSERT_TRUE(QDir(folder.path()).rmdir("zovi1.txt"));
+  ASSERT_TRUE(QFile::link("zovi1.txt", folder.filePath("zovi1.txt")));
+  window = pressReadme();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(text(window), "");
+  closeBox(window);
+  ASSERT_TRUE(QFile::remove(folder.filePath("zovi1.txt")));
+
   if (geteuid() != 0) { // root reads whatever the mode says
-    ASSERT_TRUE(QDir(folder.path()).rmdir("zovi1.txt"));
     writeReadme("secret\r\n");
     ASSERT_TRUE(QFile::setPermissions(folder.filePath("zovi1.txt"), {}));
     window = pressReadme();
@@ -247,28 +256,48 @@ TEST_F(ReadmeWindow, TheShippedReadmeReadsCleanly) {
 
 namespace {
 
-TEST_F(ReadmeWindow, AVeryLongReadmeGoesInStepByStepWhileTheMainWindowPlays) {
-  // Twelve megabytes, one very long line among them.
+TEST_F(ReadmeWindow, ALongReadmeGoesInStepByStepWhileTheMainWindowPlays) {
+  // Nearly four megabytes, with a line as long as a line may show.
   const QByteArray line = QByteArray("\x83\x8A\x81\x5B\x83\x60\x96\xDA ").repeated(10) + "\r\n";
-  const QByteArray longLine(200000, 'x');
-  writeReadme(line.repeated(100000) + longLine + "\r\n" + line.repeated(30000));
+  const QByteArray longLine(500, 'x');
+  writeReadme(line.repeated(50000) + longLine + "\r\n" + line.repeated(20000));
   Form1 *window = pressReadme();
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_TRUE(messages.isEmpty());
-  const qsizetype full = 130000 * (10 * 5 + 2) + 200002; // characters, CR LF as two
-  EXPECT_LT(text(window).size(), full) << "the whole text went in before the window showed";
+  EXPECT_TRUE(window->loading()) << "the whole text went in before the window showed";
 
   // The main window plays on while the text goes in.
   mainWindow->r2sita_Click();
   EXPECT_EQ(mainWindow->controls().textBox("Text2")->text(), "1-21-1");
-  for (int turn = 0; turn < 10000 && text(window).size() < full; ++turn)
+  for (int turn = 0; turn < 100000 && window->loading(); ++turn)
     QCoreApplication::processEvents();
+  ASSERT_FALSE(window->loading());
   const QString shown = text(window);
-  ASSERT_EQ(shown.size(), full);
+  ASSERT_EQ(shown.size(), 70000 * (10 * 5 + 2) + 502);
   EXPECT_TRUE(shown.startsWith(u("リーチ目 リーチ目 ")));
   EXPECT_TRUE(shown.endsWith(u("リーチ目 \r\n")));
-  EXPECT_EQ(shown.mid(100000 * 52, 200002), QString(longLine) + "\r\n");
+  EXPECT_EQ(shown.mid(50000 * 52, 502), QString(longLine) + "\r\n");
+  EXPECT_FALSE(window->controls().label("Label1")->isVisibleTo(window)) << "all of it shows";
+  EXPECT_TRUE(box(window)->isUndoRedoEnabled()) << "edits can be undone again";
+  EXPECT_FALSE(box(window)->centerOnScroll()) << "the view stops at the end of the text again";
+}
+
+TEST_F(ReadmeWindow, AReadmeTooLargeToShowWholeShowsWhatFitsAndSaysSo) {
+  // A line far longer than any readme's: its start shows, and so do the lines after it.
+  writeReadme("first\r\n" + QByteArray(100000, 'x') + "\r\nlast");
+  Form1 *window = pressReadme();
+  ASSERT_TRUE(window);
+  while (window->loading())
+    QCoreApplication::processEvents();
+  EXPECT_EQ(text(window), "first\r\n" + QString(500, 'x') + "\r\nlast\r\n");
+  const platform::Label *notice = window->controls().label("Label1");
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->caption(), u("ZOVI.TXTが大きすぎるため、一部だけを表示しています。"));
+  EXPECT_EQ(notice->accessibleName(), notice->caption());
+  EXPECT_LE(notice->heightForWidth(notice->width()), notice->height()) << "the notice fits its box";
+  EXPECT_FALSE(notice->geometry().intersects(box(window)->geometry()));
+  EXPECT_FALSE(notice->geometry().intersects(window->controls().button("Command1")->geometry()));
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/text_file.h"
 
@@ -111,6 +112,63 @@ TEST_F(TextFileReading, LinesAndLineEndsThatStraddleTheReadAhead) {
             (QStringList{QString(longLine), QString(longLine)}));
 }
 
+TEST_F(TextFileReading, PartsOfLinesAddUpToTheLinesAndNeverSplitACharacter) {
+  const QByteArray text = "ab\x82\xCD\x82\xB8\r\n\r\nxyz\x82\rlast\x83\x8A\x81\x5B";
+  const QStringList lines = readAll(write(text));
+  ASSERT_EQ(lines, (QStringList{u("abはず"), "", "xyz" + QString(QChar::ReplacementCharacter),
+                                u("lastリー")}));
+  for (qsizetype most : {1, 2, 3, 7}) {
+    TextFile file;
+    ASSERT_EQ(file.open(write(text)), FileError::None);
+    QStringList read;
+    QString line;
+    while (!file.atEnd()) {
+      QString part;
+      bool lineEnded = false;
+      ASSERT_TRUE(file.readLinePart(part, most, lineEnded));
+      EXPECT_LE(part.size(), most);
+      line += part;
+      if (lineEnded)
+        read << std::exchange(line, QString());
+    }
+    EXPECT_EQ(read, lines) << most;
+  }
+}
+
+TEST_F(TextFileReading, APartOfExactlyTheWholeLineEndsIt) {
+  TextFile file;
+  ASSERT_EQ(file.open(write("\x82\xCD\x82\xB8\r\nabc")), FileError::None);
+  QString part;
+  bool lineEnded = false;
+  ASSERT_TRUE(file.readLinePart(part, 2, lineEnded));
+  EXPECT_EQ(part, u("はず"));
+  EXPECT_TRUE(lineEnded) << "two double-byte characters are two characters, not four";
+  ASSERT_TRUE(file.readLinePart(part, 3, lineEnded));
+  EXPECT_EQ(part, "abc");
+  EXPECT_TRUE(lineEnded) << "the file's end ends the last line";
+  EXPECT_TRUE(file.atEnd());
+}
+
+TEST_F(TextFileReading, PassesOverTheRestOfALineAndCountsTheBytesRead) {
+  TextFile file;
+  ASSERT_EQ(file.open(write(QByteArray(200000, 'x') + "\r\nnext\r\n")), FileError::None);
+  QString part;
+  bool lineEnded = false;
+  ASSERT_TRUE(file.readLinePart(part, 5, lineEnded));
+  EXPECT_EQ(part, "xxxxx");
+  EXPECT_EQ(file.position(), 5);
+  ASSERT_TRUE(file.skipLinePart(1000, lineEnded));
+  EXPECT_FALSE(lineEnded);
+  EXPECT_EQ(file.position(), 1005);
+  while (!lineEnded)
+    ASSERT_TRUE(file.skipLinePart(1 << 16, lineEnded));
+  EXPECT_EQ(file.position(), 200002) << "and its CR LF";
+  QString line;
+  ASSERT_TRUE(file.readLine(line));
+  EXPECT_EQ(line, "next");
+  EXPECT_TRUE(file.atEnd());
+}
+
 TEST_F(TextFileReading, TellsAMissingFileFromOneThatCannotBeRead) {
   TextFile file;
   EXPECT_EQ(file.open(folder.filePath("missing.txt")), FileError::NotFound);
@@ -125,6 +183,14 @@ TEST_F(TextFileReading, TellsAMissingFileFromOneThatCannotBeRead) {
   const QByteArray pipe = QFile::encodeName(folder.filePath("pipe.txt"));
   ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
   EXPECT_EQ(file.open(QString::fromLocal8Bit(pipe)), FileError::Other);
+
+  // A link that leads round to itself is there, but cannot be read; a link
+  // that leads nowhere is nothing of that name.
+  const QString loop = folder.filePath("loop.txt");
+  ASSERT_TRUE(QFile::link(loop, loop));
+  EXPECT_EQ(file.open(loop), FileError::Other);
+  ASSERT_TRUE(QFile::link(folder.filePath("nowhere.txt"), folder.filePath("dangling.txt")));
+  EXPECT_EQ(file.open(folder.filePath("dangling.txt")), FileError::NotFound);
 
   if (geteuid() != 0) { // root reads whatever the mode says
     const QString locked = write("secret\r\n");

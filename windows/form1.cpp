@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include "platform/message_box.h"
@@ -22,6 +21,8 @@ const ControlDesign kControls[] = {
     // The readme box keeps the toolkit's default font.
     {.name = "Text1", .kind = K::MultiLineTextBox, .place = {0, 0, 7695, 4455}},
     {.name = "Command1", .kind = K::Button, .caption = "閉　じ　る", .place = {2520, 4560, 1455, 615}, .font = bold(14.25), .tabStop = true},
+    // Shown only when the readme is too large to show whole.
+    {.name = "Label1", .kind = K::Label, .caption = kReadmeCutNotice, .place = {4080, 4560, 3615, 615}, .font = bold(9), .initially = Initially::Hidden},
 };
 // clang-format on
 
@@ -35,16 +36,11 @@ Form1::Form1(QWidget *mainWindow) : mainWindow_(mainWindow), controls_(this, kCo
   controls_.button("Command1")->setFocus();
 }
 
-struct Form1::Reading {
-  TextFile file;
-  QString text;
-};
-
 Form1::~Form1() = default;
 
 void Form1::Form_Load() {
-  reading_ = std::make_unique<Reading>();
-  const FileError error = reading_->file.open(QString::fromUtf8(kReadmeFile));
+  reading_ = std::make_unique<ReadmeReading>();
+  const FileError error = reading_->open(QString::fromUtf8(kReadmeFile));
   if (error != FileError::None)
     finishReading(error);
   else
@@ -52,32 +48,24 @@ void Form1::Form_Load() {
 }
 
 void Form1::readOn() {
-  // A readme of many megabytes is read a slice at a time from the event loop,
-  // so that the main window plays on meanwhile; a short one is read at once.
-  constexpr qint64 kSliceMilliseconds = 20;
-  QElapsedTimer slice;
-  slice.start();
-  while (!reading_->file.atEnd()) {
-    QString line;
-    if (!reading_->file.readLine(line)) {
-      finishReading(FileError::Other);
-      return;
-    }
-    reading_->text += line;
-    reading_->text += QStringLiteral("\r\n");
-    if (slice.elapsed() >= kSliceMilliseconds) {
-      QTimer::singleShot(0, this, &Form1::readOn);
-      return;
-    }
-  }
-  finishReading(FileError::None);
+  // A long readme is read a slice at a time from the event loop, so that the
+  // main window plays on meanwhile; a short one is read at once.
+  constexpr qint64 kSliceMilliseconds = 10;
+  if (reading_->readOn(kSliceMilliseconds))
+    finishReading(reading_->failed() ? FileError::Other : FileError::None);
+  else
+    QTimer::singleShot(0, this, &Form1::readOn);
+}
+
+bool Form1::loading() const {
+  return reading_ || !boxTextComplete(controls_.multiLineTextBox("Text1"));
 }
 
 void Form1::finishReading(FileError error) {
   // Any failure leaves the box empty, even after some lines were read.
-  reading_->file.close();
   if (error == FileError::None) {
-    setBoxText(controls_.multiLineTextBox("Text1"), reading_->text);
+    setBoxText(controls_.multiLineTextBox("Text1"), reading_->text());
+    controls_.label("Label1")->setVisible(reading_->cut());
   } else if (error == FileError::NotFound) {
     showMessage(mainWindow_, QStringLiteral("ZOVI.TXTがありません。"));
     if (mainWindow_) {

@@ -6,11 +6,15 @@
 
 #include "platform/controls.h"
 #include "platform/text_file.h"
+#include "windows/readme_reading.h"
 
 namespace windows {
 
 // The readme file, read from the current folder each time the readme window loads.
 inline constexpr const char *kReadmeFile = "zovi1.txt";
+// Shown in the readme window when the readme is too large to show whole.
+inline constexpr const char *kReadmeCutNotice =
+    "ZOVI.TXTが大きすぎるため、一部だけを表示しています。";
 
 // The readme window: the readme text in a scrolling box. "閉　じ　る" only
 // hides it; its close box unloads it.
@@ -25,14 +29,15 @@ public:
   void Command1_Click();
 
   const platform::Controls &controls() const { return controls_; }
+  // While the readme is still being read or going into the box.
+  bool loading() const;
 
 private:
-  struct Reading;
   void readOn();
   void finishReading(platform::FileError error);
 
   QPointer<QWidget> mainWindow_;
-  std::unique_ptr<Reading> reading_; // while the readme is being read
+  std::unique_ptr<ReadmeReading> reading_; // while the readme is being read
   platform::Controls controls_;
 };
 
