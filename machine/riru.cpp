@@ -16,21 +16,26 @@ namespace {
 static_assert(kStripDesignTop == windows::kReelDesignTop,
               "the reel pictures' design place is frame index 0");
 
-// The buttons whose enabled state follows Idle (on) against HandSpin and AutoPlay (off).
-constexpr const char *kPlayButtons[] = {"cmstart", "autostart", "cmend", "r1ue",  "r1sita",
-                                        "r2ue",    "r2sita",    "r3ue",  "r3sita"};
-
-// The name of reel `number`'s control: "Image2", "r2stop".
-std::string reelControl(const char *prefix, int number, const char *suffix = "") {
-  return prefix + std::to_string(number) + suffix;
-}
-
 } // namespace
 
-riru::riru() : controls_(this, windows::riruControls(), windows::riruTabOrder()), secondary_(this) {
+riru::Handles::Handles(const platform::Controls &c)
+    : cmstart(c.button("cmstart")), autostart(c.button("autostart")),
+      autostop(c.button("autostop")),
+      cmend(c.button("cmend")), stop{c.button("r1stop"), c.button("r2stop"), c.button("r3stop")},
+      ue{c.button("r1ue"), c.button("r2ue"), c.button("r3ue")}, sita{c.button("r1sita"),
+                                                                     c.button("r2sita"),
+                                                                     c.button("r3sita")},
+      Command1(c.button("Command1")), Command2(c.button("Command2")),
+      Command9(c.button("Command9")), Cmkaisetu(c.button("Cmkaisetu")),
+      Cmsousa(c.button("Cmsousa")), reel{c.picture("Image1"), c.picture("Image2"),
+                                         c.picture("Image3")},
+      Image4(c.picture("Image4")), lbyakumei(c.label("lbyakumei")), Text1(c.textBox("Text1")),
+      Text2(c.textBox("Text2")), Text3(c.textBox("Text3")) {}
+
+riru::riru()
+    : controls_(this, windows::riruControls(), windows::riruTabOrder()), ui_(controls_),
+      secondary_(this) {
   platform::applyWindowDesign(this, windows::riruWindow());
-  for (int number = 1; number <= 3; ++number)
-    reelPictures_[number - 1] = controls_.picture(reelControl("Image", number));
   for (std::size_t i = 0; i < timers_.size(); ++i) {
     timers_[i] = std::make_unique<platform::Timer>(this);
     timers_[i]->setInterval(windows::kRiruTimers[i].interval);
@@ -40,22 +45,27 @@ riru::riru() : controls_(this, windows::riruControls(), windows::riruTabOrder())
   timers_[2]->onTick = [this] { Timer3_Timer(); };
   timers_[3]->onTick = [this] { Timer4_Timer(); };
 
-  const std::pair<const char *, void (riru::*)()> clicks[] = {
-      {"cmstart", &riru::cmstart_Click},     {"r1stop", &riru::r1stop_Click},
-      {"r2stop", &riru::r2stop_Click},       {"r3stop", &riru::r3stop_Click},
-      {"r1ue", &riru::r1ue_Click},           {"r2ue", &riru::r2ue_Click},
-      {"r3ue", &riru::r3ue_Click},           {"r1sita", &riru::r1sita_Click},
-      {"r2sita", &riru::r2sita_Click},       {"r3sita", &riru::r3sita_Click},
-      {"autostart", &riru::autostart_Click}, {"autostop", &riru::autostop_Click},
-      {"cmend", &riru::cmend_Click},         {"Command1", &riru::Command1_Click},
-      {"Command2", &riru::Command2_Click},   {"Command9", &riru::Command9_Click},
-      {"Cmkaisetu", &riru::Cmkaisetu_Click}, {"Cmsousa", &riru::Cmsousa_Click},
+  using Handler = void (riru::*)();
+  const Handler stops[] = {&riru::r1stop_Click, &riru::r2stop_Click, &riru::r3stop_Click};
+  const Handler ups[] = {&riru::r1ue_Click, &riru::r2ue_Click, &riru::r3ue_Click};
+  const Handler downs[] = {&riru::r1sita_Click, &riru::r2sita_Click, &riru::r3sita_Click};
+  for (int i = 0; i < 3; ++i) {
+    connect(ui_.stop[i], &QPushButton::clicked, this, stops[i]);
+    connect(ui_.ue[i], &QPushButton::clicked, this, ups[i]);
+    connect(ui_.sita[i], &QPushButton::clicked, this, downs[i]);
+  }
+  const std::pair<QPushButton *, Handler> clicks[] = {
+      {ui_.cmstart, &riru::cmstart_Click},   {ui_.autostart, &riru::autostart_Click},
+      {ui_.autostop, &riru::autostop_Click}, {ui_.cmend, &riru::cmend_Click},
+      {ui_.Command1, &riru::Command1_Click}, {ui_.Command2, &riru::Command2_Click},
+      {ui_.Command9, &riru::Command9_Click}, {ui_.Cmkaisetu, &riru::Cmkaisetu_Click},
+      {ui_.Cmsousa, &riru::Cmsousa_Click},
   };
-  for (auto [name, handler] : clicks)
-    connect(controls_.button(name), &QPushButton::clicked, this, handler);
+  for (auto [control, handler] : clicks)
+    connect(control, &QPushButton::clicked, this, handler);
 
   Form_Load();
-  controls_.button("cmstart")->setFocus();
+  ui_.cmstart->setFocus();
 }
 
 riru::~riru() = default;
@@ -64,154 +74,143 @@ void riru::Form_Load() {
   for (int number = 1; number <= 3; ++number) {
     const QString file = QDir::current().filePath(pictures::stripFileName(number));
     if (std::optional<QImage> strip = platform::loadPictureFile(file))
-      reelPicture(number)->setPicture(QPixmap::fromImage(*strip));
+      ui_.reel[number - 1]->setPicture(QPixmap::fromImage(*strip));
   }
+}
+
+QPushButton *riru::button(PlayButton button) const {
+  switch (button) {
+  case PlayButton::cmstart:
+    return ui_.cmstart;
+  case PlayButton::autostart:
+    return ui_.autostart;
+  case PlayButton::cmend:
+    return ui_.cmend;
+  case PlayButton::r1ue:
+    return ui_.ue[0];
+  case PlayButton::r1sita:
+    return ui_.sita[0];
+  case PlayButton::r2ue:
+    return ui_.ue[1];
+  case PlayButton::r2sita:
+    return ui_.sita[1];
+  case PlayButton::r3ue:
+    return ui_.ue[2];
+  case PlayButton::r3sita:
+    return ui_.sita[2];
+  case PlayButton::r1stop:
+    return ui_.stop[0];
+  case PlayButton::r2stop:
+    return ui_.stop[1];
+  case PlayButton::r3stop:
+    return ui_.stop[2];
+  case PlayButton::autostop:
+    return ui_.autostop;
+  }
+  return nullptr;
+}
+
+void riru::showState() {
+  // Enabling comes first: a focused button that disables itself hands the
+  // focus to the next enabled tab stop, which may be one this step enables
+  // (the third stop button passes it to cmstart).
+  for (bool on : {true, false})
+    for (const ButtonStates &row : kButtonStates)
+      if (model_.enabled(row.button) == on)
+        button(row.button)->setEnabled(on);
+  switchTimers();
+}
+
+void riru::switchTimers() {
+  for (int number = 1; number <= 4; ++number)
+    timer(number).setEnabled(model_.timerOn(number));
 }
 
 void riru::takeReelStepInterval() {
-  QLineEdit *box = controls_.textBox("Text1");
-  IntervalChoice choice = reelStepInterval(box->text().toStdString());
-  timint = choice.milliseconds;
-  if (choice.writeBack)
-    box->setText(QString::fromStdString(*choice.writeBack));
+  if (std::optional<std::string> writeBack =
+          model_.takeReelStepInterval(ui_.Text1->text().toStdString()))
+    ui_.Text1->setText(QString::fromStdString(*writeBack));
   for (int number = 1; number <= 3; ++number)
-    timer(number).setInterval(timint);
-}
-
-void riru::setPlayButtonsEnabled(bool enabled) {
-  for (const char *name : kPlayButtons)
-    controls_.button(name)->setEnabled(enabled);
+    timer(number).setInterval(model_.timint);
 }
 
 void riru::cmstart_Click() {
-  tim_ = {0, 0, 0};
+  model_.start();
   takeReelStepInterval();
-  controls_.label("lbyakumei")->setCaption(QString());
-  controls_.widget("Image4")->hide();
-  setPlayButtonsEnabled(false);
-  for (int number = 1; number <= 3; ++number)
-    timer(number).setEnabled(true);
-  for (const char *name : {"r1stop", "r2stop", "r3stop"})
-    controls_.button(name)->setEnabled(true);
-  controls_.button("r1stop")->setFocus();
+  ui_.lbyakumei->setCaption(QString());
+  ui_.Image4->hide();
+  showState();
+  ui_.stop[0]->setFocus();
 }
 
 void riru::stopReel(int number) {
-  std::int16_t others = 0;
-  for (int other = 1; other <= 3; ++other)
-    if (other != number)
-      others = std::int16_t(others + tim_[other - 1]);
-  timgoukei = std::int16_t(1 + others);
-  tim_[number - 1] = 1;
-  timer(number).setEnabled(false);
-  if (timgoukei == 3) {
+  const bool third = model_.stop(number);
+  switchTimers();
+  if (third) {
     yaku();
     showVerdict();
-    setPlayButtonsEnabled(true);
   }
-  // A focused button that disables itself hands the focus to the next tab stop.
-  controls_.button(reelControl("r", number, "stop"))->setEnabled(false);
+  showState();
 }
 
-void riru::stepReel(int number, void (*move)(Reel &)) {
-  controls_.widget("Image4")->hide();
-  move(reels_[number - 1]);
+void riru::stepReel(int number, void (MainWindowModel::*move)(int)) {
+  ui_.Image4->hide();
+  (model_.*move)(number);
   moveReelPicture(number);
   yaku();
   showVerdict();
 }
 
 void riru::spinReel(int number) {
-  spinTick(reels_[number - 1]);
+  model_.spinTick(number);
   moveReelPicture(number);
 }
 
-void riru::moveReelPicture(int number) { reelPicture(number)->setTopTwips(reels_[number - 1].top); }
+void riru::moveReelPicture(int number) {
+  ui_.reel[number - 1]->setTopTwips(model_.reel(number).top);
+}
 
 void riru::showVerdict() {
-  if (tamaya == QLatin1String("WIN"))
-    controls_.widget("Image4")->show();
-  controls_.label("lbyakumei")->setCaption(yakumei);
+  if (model_.tamaya == "WIN")
+    ui_.Image4->show();
+  ui_.lbyakumei->setCaption(QString::fromStdString(model_.yakumei));
 }
 
 void riru::yaku() {
   std::array<std::int16_t, 3> stops{};
   for (int number = 1; number <= 3; ++number)
-    stops[number - 1] = upperRowStop(reelPicture(number)->topTwips());
-  controls_.textBox("Text2")->setText(
-      QStringLiteral("%1-%2-%3").arg(stops[0]).arg(stops[1]).arg(stops[2]));
-  r2jyoudan = stops[1];
-  r3jyoudan = stops[2];
-  const int reel1 = stops[0];
-  if (reel1 < 1 || reel1 > judgement::kClassCount)
-    return;
-  std::optional<judgement::JudgementInstance> &slot = classes_[reel1 - 1];
-  if (!slot)
-    slot.emplace(reel1);
-  judgement::JudgementInstance &instance = *slot;
-  instance->r2jyoudan = r2jyoudan;
-  instance->r3jyoudan = r3jyoudan;
-  instance.judge();
-  yakumei = QString::fromStdString(instance->yakumei.toText());
-  tamaya = QString::fromStdString(instance->tamaya.toText());
-}
-
-int riru::judgementInstances() const {
-  int count = 0;
-  for (const auto &slot : classes_)
-    count += slot.has_value();
-  return count;
+    stops[number - 1] = upperRowStop(ui_.reel[number - 1]->topTwips());
+  ui_.Text2->setText(QStringLiteral("%1-%2-%3").arg(stops[0]).arg(stops[1]).arg(stops[2]));
+  model_.yaku(stops);
 }
 
 void riru::autostart_Click() {
-  for (const char *name : {"cmstart", "r1stop", "r2stop", "r3stop", "cmend", "r1ue", "r1sita",
-                           "r2ue", "r2sita", "r3ue", "r3sita"})
-    controls_.button(name)->setEnabled(false);
   takeReelStepInterval();
-  QLineEdit *box = controls_.textBox("Text3");
-  IntervalChoice choice = automaticInterval(box->text().toStdString());
+  IntervalChoice choice = automaticInterval(ui_.Text3->text().toStdString());
   if (choice.writeBack)
-    box->setText(QString::fromStdString(*choice.writeBack));
+    ui_.Text3->setText(QString::fromStdString(*choice.writeBack));
   timer(4).setInterval(choice.milliseconds);
-  for (int number = 1; number <= 4; ++number)
-    timer(number).setEnabled(true);
-  controls_.button("autostop")->setEnabled(true);
-  controls_.button("autostart")->setEnabled(false);
-  controls_.button("autostop")->setFocus();
+  model_.autoStart();
+  showState();
+  ui_.autostop->setFocus();
 }
 
 void riru::Timer4_Timer() {
-  ++autostep_;
-  switch (autostep_) {
-  case 1:
-  case 2:
-    timer(autostep_).setEnabled(false);
-    break;
-  case 3:
-  case 4:
-    timer(3).setEnabled(false);
+  const AutoTick tick = model_.autoTick();
+  switchTimers();
+  if (tick == AutoTick::Judge) {
     yaku();
     showVerdict();
-    break;
-  case 5:
-    controls_.widget("Image4")->hide();
-    controls_.label("lbyakumei")->setCaption(QString());
-    for (int number = 1; number <= 3; ++number)
-      timer(number).setEnabled(true);
-    break;
-  default:
-    autostep_ = 0;
-    break;
+  } else if (tick == AutoTick::Restart) {
+    ui_.Image4->hide();
+    ui_.lbyakumei->setCaption(QString());
   }
 }
 
 void riru::autostop_Click() {
-  for (int number = 1; number <= 4; ++number)
-    timer(number).setEnabled(false);
-  controls_.button("autostart")->setEnabled(true);
-  controls_.button("autostop")->setEnabled(false);
-  setPlayButtonsEnabled(true);
-  controls_.button("autostart")->setFocus();
+  model_.autoStop();
+  showState();
+  ui_.autostart->setFocus();
 }
 
 void riru::cmend_Click() {
@@ -223,13 +222,19 @@ void riru::cmend_Click() {
 void riru::closeEvent(QCloseEvent *event) {
   // A help or readme window may keep the program running: the closed window
   // must not spin and judge on unseen.
-  for (int number = 1; number <= 4; ++number)
-    timer(number).setEnabled(false);
+  model_.switchTimersOff();
+  switchTimers();
   QWidget::closeEvent(event);
 }
 
-void riru::Command1_Click() { timer(3).setEnabled(true); }
-void riru::Command2_Click() { timer(3).setEnabled(false); }
+void riru::Command1_Click() {
+  model_.switchTimer(3, true);
+  switchTimers();
+}
+void riru::Command2_Click() {
+  model_.switchTimer(3, false);
+  switchTimers();
+}
 void riru::Command9_Click() { secondary_.showReadme(); }
 void riru::Cmkaisetu_Click() { secondary_.showKaisetu(); }
 void riru::Cmsousa_Click() { secondary_.showSousa(); }

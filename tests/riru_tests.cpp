@@ -79,7 +79,7 @@ protected:
   QString expectedPattern() {
     QStringList stops;
     for (int reel = 1; reel <= 3; ++reel)
-      stops << QString::number(machine::stopOfFrame(window->reel(reel).koma));
+      stops << QString::number(machine::stopOfFrame(window->model().reel(reel).koma));
     return stops.join('-');
   }
 
@@ -88,7 +88,7 @@ protected:
     ASSERT_EQ(stops.size(), 3);
     auto [text, flag] = tableVerdict(stops[0].toInt(), stops[1].toInt(), stops[2].toInt());
     EXPECT_EQ(verdict(), text);
-    EXPECT_EQ(window->tamaya, flag);
+    EXPECT_EQ(QString::fromStdString(window->model().tamaya), flag);
     EXPECT_EQ(winShown(), flag == "WIN");
   }
 
@@ -110,8 +110,8 @@ TEST_F(MainWindow, OpensIdleAtStopOneWithTheDesignCaption) {
 
   window->yaku(); // right after load: 1-1-1, the BIG line-up
   EXPECT_EQ(pattern(), "1-1-1");
-  EXPECT_EQ(window->yakumei, "ＢＩＧ！捕獲成功");
-  EXPECT_EQ(window->tamaya, "WIN");
+  EXPECT_EQ(QString::fromStdString(window->model().yakumei), "ＢＩＧ！捕獲成功");
+  EXPECT_EQ(QString::fromStdString(window->model().tamaya), "WIN");
 }
 
 TEST_F(MainWindow, HandSpinStopsInAnyOrderAndJudgesOnTheThirdStop) {
@@ -137,7 +137,7 @@ TEST_F(MainWindow, HandSpinStopsInAnyOrderAndJudgesOnTheThirdStop) {
     EXPECT_EQ(pattern(), "Text2") << "judged before the third stop";
     QTest::mouseClick(button(stop), Qt::LeftButton);
     EXPECT_FALSE(button(stop)->isEnabled());
-    counts.push_back(window->timgoukei);
+    counts.push_back(window->model().timgoukei);
   }
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
   expectState(State::Idle, "after the third stop");
@@ -148,9 +148,9 @@ TEST_F(MainWindow, HandSpinStopsInAnyOrderAndJudgesOnTheThirdStop) {
 
   // timgoukei keeps 3 through the next start, until a stop button recomputes it
   window->cmstart_Click();
-  EXPECT_EQ(window->timgoukei, 3);
+  EXPECT_EQ(window->model().timgoukei, 3);
   window->r2stop_Click();
-  EXPECT_EQ(window->timgoukei, 1);
+  EXPECT_EQ(window->model().timgoukei, 1);
 }
 
 TEST_F(MainWindow, StopRightAfterStartLeavesTheReelWhereItStood) {
@@ -226,19 +226,19 @@ TEST_F(MainWindow, JudgingReadsTheReelPicturesNotTheFrameIndices) {
   window->controls().picture("Image3")->setTopTwips(174);                     // stop 1
   window->yaku();
   EXPECT_EQ(pattern(), "17-1-1");
-  EXPECT_EQ(window->r2jyoudan, 1);
-  EXPECT_EQ(window->r3jyoudan, 1);
-  EXPECT_EQ(window->yakumei, tableVerdict(17, 1, 1).first);
+  EXPECT_EQ(window->model().r2jyoudan, 1);
+  EXPECT_EQ(window->model().r3jyoudan, 1);
+  EXPECT_EQ(QString::fromStdString(window->model().yakumei), tableVerdict(17, 1, 1).first);
 }
 
 TEST_F(MainWindow, OneJudgementInstancePerReelOneStop) {
   window->yaku();
   window->yaku();
-  EXPECT_EQ(window->judgementInstances(), 1);
+  EXPECT_EQ(window->model().judgementInstances(), 1);
   window->r1ue_Click();
-  EXPECT_EQ(window->judgementInstances(), 2);
+  EXPECT_EQ(window->model().judgementInstances(), 2);
   window->r1sita_Click();
-  EXPECT_EQ(window->judgementInstances(), 2);
+  EXPECT_EQ(window->model().judgementInstances(), 2);
 }
 
 TEST_F(MainWindow, IntervalBoxesAreReadAtEveryStart) {
@@ -257,7 +257,7 @@ TEST_F(MainWindow, IntervalBoxesAreReadAtEveryStart) {
     window->controls().textBox("Text1")->setText(c.speed);
     window->controls().textBox("Text3")->setText(c.automatic);
     window->autostart_Click();
-    EXPECT_EQ(window->timint, c.timint) << c.speed;
+    EXPECT_EQ(window->model().timint, c.timint) << c.speed;
     EXPECT_EQ(window->controls().textBox("Text1")->text(), c.shownSpeed);
     EXPECT_EQ(window->controls().textBox("Text3")->text(), c.shownAutomatic);
     EXPECT_EQ(window->timer(4).interval(), c.automaticInterval);
@@ -267,7 +267,7 @@ TEST_F(MainWindow, IntervalBoxesAreReadAtEveryStart) {
 
     window->controls().textBox("Text1")->setText(c.speed);
     window->cmstart_Click();
-    EXPECT_EQ(window->timint, c.timint);
+    EXPECT_EQ(window->model().timint, c.timint);
     EXPECT_EQ(window->controls().textBox("Text1")->text(), c.shownSpeed);
     for (const char *stop : {"r1stop", "r2stop", "r3stop"})
       window->controls().button(stop)->click();
@@ -283,7 +283,7 @@ TEST_F(MainWindow, IntervalBoxesHoldTextsOfAnyLength) {
   QTest::keyClicks(automatic, "1000");
   window->controls().textBox("Text1")->setText(speed);
   window->autostart_Click();
-  EXPECT_EQ(window->timint, 250);
+  EXPECT_EQ(window->model().timint, 250);
   EXPECT_EQ(window->timer(4).interval(), 1000);
   EXPECT_EQ(window->controls().textBox("Text1")->text(), speed);
   EXPECT_EQ(automatic->text(), QString(32767, '0') + "1000");
@@ -322,7 +322,7 @@ TEST_F(MainWindow, AutomaticLoopRunsASixTickCycle) {
     EXPECT_EQ(verdict(), "");
     EXPECT_FALSE(winShown());
     window->Timer4_Timer(); // 6
-    EXPECT_EQ(window->autostep(), 0);
+    EXPECT_EQ(window->model().autostep(), 0);
     expectState(State::AutoPlay, "in the loop");
   }
 
@@ -335,7 +335,7 @@ TEST_F(MainWindow, AutomaticStopInMidCycleContinuesWithTheNextTick) {
   window->autostart_Click();
   window->Timer4_Timer(); // 1: reel 1 stops
   window->autostop_Click();
-  EXPECT_EQ(window->autostep(), 1);
+  EXPECT_EQ(window->model().autostep(), 1);
   expectState(State::Idle, "stopped after tick 1");
 
   window->autostart_Click();
@@ -365,7 +365,7 @@ TEST_F(MainWindow, WinPictureOfAHandSpinStaysUntilTheRestartTick) {
     window->Timer3_Timer();
   window->Timer4_Timer(); // 3
   EXPECT_EQ(pattern(), "1-21-2");
-  EXPECT_EQ(window->tamaya, "");
+  EXPECT_EQ(QString::fromStdString(window->model().tamaya), "");
   EXPECT_TRUE(winShown()) << "the display step never hides the win picture";
   window->Timer4_Timer();
   window->Timer4_Timer(); // 5
@@ -463,7 +463,7 @@ TEST_F(MainWindow, TopBarTakesTheFocusAndDoesNothingElse) {
   expectState(State::Idle, "after the bar");
   EXPECT_EQ(verdict(), "ＢＩＧじゃ～！！");
   for (int reel = 1; reel <= 3; ++reel)
-    EXPECT_EQ(machine::stopOfFrame(window->reel(reel).koma), 1) << "reel " << reel;
+    EXPECT_EQ(machine::stopOfFrame(window->model().reel(reel).koma), 1) << "reel " << reel;
 }
 
 } // namespace
