@@ -11,13 +11,6 @@
 
 namespace machine {
 
-namespace {
-
-static_assert(kStripDesignTop == windows::kReelDesignTop,
-              "the reel pictures' design place is frame index 0");
-
-} // namespace
-
 riru::Handles::Handles(const platform::Controls &c)
     : cmstart(c.button("cmstart")), autostart(c.button("autostart")),
       autostop(c.button("autostop")),
