@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/application.h"
 
 namespace {

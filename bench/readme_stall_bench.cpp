@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/application.h"
 #include "windows/form1.h"
 

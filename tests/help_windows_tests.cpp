@@ -7,7 +7,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "temporary_folder.h"
 #include "windows/fkaisetu.h"
 #include "windows/fsousa.h"

@@ -7,7 +7,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/picture_file.h"
 #include "resources/pictures.h"
 #include "temporary_folder.h"

@@ -11,7 +11,7 @@
 
 #include "judgement/classes.h"
 #include "machine/intervals.h"
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/message_box.h"
 #include "temporary_folder.h"
 

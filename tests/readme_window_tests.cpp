@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/message_box.h"
 #include "temporary_folder.h"
 #include "windows/form1.h"

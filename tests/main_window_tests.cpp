@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "judgement/classes.h"
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/units.h"
 #include "resources/pictures.h"
 #include "temporary_folder.h"

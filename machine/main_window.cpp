@@ -1,4 +1,4 @@
-#include "riru.h"
+#include "main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 #include "machine/intervals.h"
 #include "platform/picture_file.h"
 #include "resources/pictures.h"
-#include "windows/riru_design.h"
+#include "windows/main_window_design.h"
 
 namespace machine {
 

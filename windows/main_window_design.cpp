@@ -1,4 +1,4 @@
-#include "riru_design.h"
+#include "main_window_design.h"
 
 #include <array>
 
