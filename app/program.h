@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "windows/form4.h"
 
 namespace app {

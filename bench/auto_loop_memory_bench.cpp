@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "bench/memory.h"
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/application.h"
 
 int main(int argc, char *argv[]) {

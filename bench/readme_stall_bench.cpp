@@ -17,7 +17,7 @@
 #include <map>
 
 #include "bench/memory.h"
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/application.h"
 #include "windows/form1.h"
 

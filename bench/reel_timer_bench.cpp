@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/application.h"
 
 namespace {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "resources/strips.h"
+
 namespace machine {
 
-inline constexpr std::int16_t kTwipsPerStop = 974;      // one twip under a 975-twip frame
-inline constexpr std::int16_t kStripDesignTop = -20280; // frame index 0: upper-row stop 1
+inline constexpr std::int16_t kTwipsPerStop = strips::kTwipsPerStop;
+inline constexpr std::int16_t kStripDesignTop = strips::kDesignTop;
 
 // A reel's place as the main window keeps it: the frame index (0 to 21) and
 // the strip offset, the top of its strip picture in twips.

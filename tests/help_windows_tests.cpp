@@ -7,8 +7,8 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
-#include "machine/riru.h"
-#include "temporary_folder.h"
+#include "machine/main_window.h"
+#include "support/main_window_fixture.h"
 #include "windows/fkaisetu.h"
 #include "windows/fsousa.h"
 
@@ -18,19 +18,8 @@ namespace {
 
 QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
-class HelpWindows : public testing::Test {
+class HelpWindows : public MainWindowTest {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    mainWindow = std::make_unique<riru>();
-    mainWindow->show();
-  }
-  void TearDown() override {
-    mainWindow.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  QPushButton *mainButton(const char *name) { return mainWindow->controls().button(name); }
   windows::Fkaisetu *pressKaisetu() {
     QTest::mouseClick(mainButton("Cmkaisetu"), Qt::LeftButton);
     return static_cast<windows::Fkaisetu *>(mainWindow->secondaryWindows().kaisetu());
@@ -39,14 +28,7 @@ protected:
     QTest::mouseClick(mainButton("Cmsousa"), Qt::LeftButton);
     return static_cast<windows::Fsousa *>(mainWindow->secondaryWindows().sousa());
   }
-  void activate(QWidget *window) {
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  }
   QWidget *focus() { return QApplication::focusWidget(); }
-
-  TemporaryCurrentFolder folder;
-  std::unique_ptr<riru> mainWindow;
 };
 
 TEST_F(HelpWindows, OpenBesideASpinningMainWindowAndSpaceOnOkHidesThem) {

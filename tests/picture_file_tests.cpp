@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "damaged_files.h"
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/picture_file.h"
 #include "resources/pictures.h"
 #include "temporary_folder.h"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "damaged_files.h"
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "windows/form1.h"

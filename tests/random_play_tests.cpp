@@ -11,8 +11,9 @@
 
 #include "judgement/classes.h"
 #include "machine/intervals.h"
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/message_box.h"
+#include "support/table_verdict.h"
 #include "temporary_folder.h"
 
 namespace {
@@ -33,11 +34,8 @@ struct Model {
 };
 
 std::pair<QString, bool> tableVerdict(const std::array<int, 3> &p) {
-  judgement::JudgementInstance instance(p[0]);
-  instance->r2jyoudan = std::int16_t(p[1]);
-  instance->r3jyoudan = std::int16_t(p[2]);
-  instance.judge();
-  return {QString::fromStdString(instance->yakumei.toText()), instance->tamaya.toText() == "WIN"};
+  auto [text, flag] = ::tableVerdict(p[0], p[1], p[2]);
+  return {text, flag == "WIN"};
 }
 
 int down(int stop) { return stop == 1 ? 21 : stop - 1; }

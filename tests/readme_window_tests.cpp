@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/message_box.h"
-#include "temporary_folder.h"
+#include "support/main_window_fixture.h"
 #include "windows/form1.h"
 
 using machine::riru;
@@ -23,20 +23,17 @@ QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // The main window, in a current folder of its own, with the message box
 // replaced by a record of what it would have said.
-class ReadmeWindow : public testing::Test {
+class ReadmeWindow : public MainWindowTest {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
     platform::setMessageHandler([this](const QString &text, const QString &caption) {
       messages << caption + ": " + text;
       readmeShownAtMessage = readme() && readme()->isVisible();
     });
-    mainWindow = std::make_unique<riru>();
-    mainWindow->show();
+    MainWindowTest::SetUp();
   }
   void TearDown() override {
-    mainWindow.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    MainWindowTest::TearDown();
     platform::setMessageHandler({});
   }
 
@@ -62,8 +59,6 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  TemporaryCurrentFolder folder;
-  std::unique_ptr<riru> mainWindow;
   QStringList messages;
   bool readmeShownAtMessage = false;
 };
@@ -159,8 +154,7 @@ TEST_F(ReadmeWindow, HidingKeepsTextEditsAndScrollingAndTheCloseBoxLosesThem) {
   writeReadme(lines);
   Form1 *window = pressReadme();
   ASSERT_NE(window, nullptr);
-  QApplication::setActiveWindow(window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  activate(window);
   EXPECT_EQ(QApplication::focusWidget(), window->controls().button("Command1"));
 
   QTest::mouseClick(box(window)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -194,8 +188,7 @@ TEST_F(ReadmeWindow, TabLeavesTheTextBoxAndCtrlTabTypesATab) {
   writeReadme("text\r\n");
   Form1 *window = pressReadme();
   ASSERT_NE(window, nullptr);
-  QApplication::setActiveWindow(window);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  activate(window);
   QWidget *close = window->controls().button("Command1");
   const struct {
     const char *what;

@@ -235,8 +235,8 @@ TEST_F(StartUp, ReturnAndTheKeypadsEnterPressTheFocusedButtonInEveryWindow) {
         EXPECT_FALSE(ok->window()->isVisible()) << p.button << "'s window hides on its button";
       }
     }
-    EXPECT_EQ(main->timgoukei, 3) << "the three stop buttons were pressed";
-    EXPECT_EQ(main->autostep(), 0);
+    EXPECT_EQ(main->model().timgoukei, 3) << "the three stop buttons were pressed";
+    EXPECT_EQ(main->model().autostep(), 0);
 
     EXPECT_TRUE(programEnds({[&] { press(mainButton("cmend")); }}));
     program.reset();

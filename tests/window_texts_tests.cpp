@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "judgement/verdicts.h"
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"

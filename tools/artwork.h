@@ -6,11 +6,13 @@
 #include <QImage>
 #include <QRect>
 
+#include "resources/strips.h"
+
 namespace tools {
 
-inline constexpr int kFrameWidth = 100;
-inline constexpr int kFrameHeight = 65;
-inline constexpr int kStripFrames = 26;
+inline constexpr int kFrameWidth = strips::kFrameWidth;
+inline constexpr int kFrameHeight = strips::kFrameHeight;
+inline constexpr int kStripFrames = strips::kFrames;
 
 // Where the non-black pixels of each kind lie inside its frame.
 QRect symbolBox(machine::zugara kind);

@@ -8,6 +8,7 @@
 // Everything is drawn from paths and pixel grids of our own (no font), so the
 // pictures come out the same on every machine.
 
+#include "resources/strips.h"
 #include "tools/artwork.h"
 #include "tools/bmp_file.h"
 #include "tools/icons.h"
@@ -95,7 +96,8 @@ int main(int argc, char **argv) {
     if (!folder.mkpath("."))
       throw std::runtime_error("cannot make the folder " + std::string(folderName));
     for (int reel = 1; reel <= machine::kReelCount; ++reel)
-      write(folder.filePath(QString("r%1.bmp").arg(reel)), tools::bmp24(tools::drawStrip(reel)));
+      write(folder.filePath(QString::fromStdString(strips::fileName(reel))),
+            tools::bmp24(tools::drawStrip(reel)));
     write(folder.filePath("win.bmp"), tools::bmp24(tools::drawWinPicture()));
     write(folder.filePath("bird.png"), png(tools::drawBirdIcon()));
     write(folder.filePath("badge.png"), png(tools::drawBadgeIcon()));

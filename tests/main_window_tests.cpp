@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "judgement/classes.h"
-#include "machine/riru.h"
+#include "machine/main_window.h"
 #include "platform/units.h"
 #include "resources/pictures.h"
-#include "temporary_folder.h"
+#include "support/main_window_fixture.h"
+#include "support/table_verdict.h"
 
 using machine::riru;
 
@@ -29,36 +30,22 @@ const std::map<std::string, std::array<bool, 3>> kEnabled = {
     {"Command9", {true, true, true}},
 };
 
-// The table's verdict of a stop pattern.
-std::pair<QString, QString> tableVerdict(int reel1, int reel2, int reel3) {
-  judgement::JudgementInstance instance(reel1);
-  instance->r2jyoudan = std::int16_t(reel2);
-  instance->r3jyoudan = std::int16_t(reel3);
-  instance.judge();
-  return {QString::fromStdString(instance->yakumei.toText()),
-          QString::fromStdString(instance->tamaya.toText())};
-}
-
-class MainWindow : public testing::Test {
+class MainWindow : public MainWindowTest {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    open();
+    MainWindowTest::SetUp();
+    activate(mainWindow.get());
   }
-  void TearDown() override { window.reset(); }
 
   void open() {
-    window = std::make_unique<riru>();
-    window->show();
-    window->activateWindow();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    openMainWindow();
+    activate(mainWindow.get());
   }
 
-  QPushButton *button(const char *name) { return window->controls().button(name); }
-  QString verdict() { return window->controls().label("lbyakumei")->caption(); }
-  bool winShown() { return window->controls().widget("Image4")->isVisible(); }
-  QString pattern() { return window->controls().textBox("Text2")->text(); }
+  QPushButton *button(const char *name) { return mainWindow->controls().button(name); }
+  QString verdict() { return mainWindow->controls().label("lbyakumei")->caption(); }
+  bool winShown() { return mainWindow->controls().widget("Image4")->isVisible(); }
+  QString pattern() { return mainWindow->controls().textBox("Text2")->text(); }
   QWidget *focus() { return QApplication::focusWidget(); }
 
   void expectState(State state, const char *when) {
@@ -69,17 +56,17 @@ protected:
         EXPECT_FALSE(button(("r" + std::to_string(reel) + "stop").c_str())->isEnabled()) << when;
       }
       if (state == State::Idle) {
-        EXPECT_FALSE(window->timer(reel).isTicking()) << "Timer" << reel << " " << when;
+        EXPECT_FALSE(mainWindow->timer(reel).isTicking()) << "Timer" << reel << " " << when;
       }
     }
-    EXPECT_EQ(window->timer(4).isTicking(), state == State::AutoPlay) << when;
+    EXPECT_EQ(mainWindow->timer(4).isTicking(), state == State::AutoPlay) << when;
   }
 
   // The stop pattern that the reel pictures show, as the judging writes it.
   QString expectedPattern() {
     QStringList stops;
     for (int reel = 1; reel <= 3; ++reel)
-      stops << QString::number(machine::stopOfFrame(window->reel(reel).koma));
+      stops << QString::number(machine::stopOfFrame(mainWindow->model().reel(reel).koma));
     return stops.join('-');
   }
 
@@ -88,12 +75,9 @@ protected:
     ASSERT_EQ(stops.size(), 3);
     auto [text, flag] = tableVerdict(stops[0].toInt(), stops[1].toInt(), stops[2].toInt());
     EXPECT_EQ(verdict(), text);
-    EXPECT_EQ(window->tamaya, flag);
+    EXPECT_EQ(QString::fromStdString(mainWindow->model().tamaya), flag);
     EXPECT_EQ(winShown(), flag == "WIN");
   }
-
-  TemporaryCurrentFolder folder;
-  std::unique_ptr<riru> window;
 };
 
 TEST_F(MainWindow, OpensIdleAtStopOneWithTheDesignCaption) {
@@ -103,41 +87,41 @@ TEST_F(MainWindow, OpensIdleAtStopOneWithTheDesignCaption) {
   EXPECT_EQ(focus(), button("cmstart"));
   EXPECT_EQ(pattern(), "Text2");
   for (int reel = 1; reel <= 3; ++reel)
-    EXPECT_EQ(window->controls().picture("Image" + std::to_string(reel))->topTwips(), -20280);
-  EXPECT_EQ(window->size(), QSize(677, 425));
+    EXPECT_EQ(mainWindow->controls().picture("Image" + std::to_string(reel))->topTwips(), -20280);
+  EXPECT_EQ(mainWindow->size(), QSize(677, 425));
   for (const char *hidden : {"Text2", "lbtamaya", "Command1", "Command2"})
-    EXPECT_FALSE(window->controls().widget(hidden)->isVisible()) << hidden;
+    EXPECT_FALSE(mainWindow->controls().widget(hidden)->isVisible()) << hidden;
 
-  window->yaku(); // right after load: 1-1-1, the BIG line-up
+  mainWindow->yaku(); // right after load: 1-1-1, the BIG line-up
   EXPECT_EQ(pattern(), "1-1-1");
-  EXPECT_EQ(window->yakumei, "ＢＩＧ！捕獲成功");
-  EXPECT_EQ(window->tamaya, "WIN");
+  EXPECT_EQ(QString::fromStdString(mainWindow->model().yakumei), "ＢＩＧ！捕獲成功");
+  EXPECT_EQ(QString::fromStdString(mainWindow->model().tamaya), "WIN");
 }
 
 TEST_F(MainWindow, HandSpinStopsInAnyOrderAndJudgesOnTheThirdStop) {
-  window->controls().label("lbyakumei")->setCaption("old");
-  window->controls().widget("Image4")->show();
+  mainWindow->controls().label("lbyakumei")->setCaption("old");
+  mainWindow->controls().widget("Image4")->show();
   QTest::mouseClick(button("cmstart"), Qt::LeftButton);
   expectState(State::HandSpin, "after start");
   EXPECT_EQ(verdict(), "");
   EXPECT_FALSE(winShown());
   EXPECT_EQ(focus(), button("r1stop"));
   for (int reel = 1; reel <= 3; ++reel) {
-    EXPECT_TRUE(window->timer(reel).isTicking());
-    EXPECT_EQ(window->timer(reel).interval(), 100);
+    EXPECT_TRUE(mainWindow->timer(reel).isTicking());
+    EXPECT_EQ(mainWindow->timer(reel).interval(), 100);
   }
 
   for (int tick = 0; tick < 5; ++tick)
-    window->Timer1_Timer();
+    mainWindow->Timer1_Timer();
   for (int tick = 0; tick < 9; ++tick)
-    window->Timer3_Timer();
+    mainWindow->Timer3_Timer();
 
   std::vector<int> counts;
   for (const char *stop : {"r3stop", "r1stop", "r2stop"}) {
     EXPECT_EQ(pattern(), "Text2") << "judged before the third stop";
     QTest::mouseClick(button(stop), Qt::LeftButton);
     EXPECT_FALSE(button(stop)->isEnabled());
-    counts.push_back(window->timgoukei);
+    counts.push_back(mainWindow->model().timgoukei);
   }
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
   expectState(State::Idle, "after the third stop");
@@ -147,19 +131,19 @@ TEST_F(MainWindow, HandSpinStopsInAnyOrderAndJudgesOnTheThirdStop) {
   EXPECT_EQ(focus(), button("cmstart"));
 
   // timgoukei keeps 3 through the next start, until a stop button recomputes it
-  window->cmstart_Click();
-  EXPECT_EQ(window->timgoukei, 3);
-  window->r2stop_Click();
-  EXPECT_EQ(window->timgoukei, 1);
+  mainWindow->cmstart_Click();
+  EXPECT_EQ(mainWindow->model().timgoukei, 3);
+  mainWindow->r2stop_Click();
+  EXPECT_EQ(mainWindow->model().timgoukei, 1);
 }
 
 TEST_F(MainWindow, StopRightAfterStartLeavesTheReelWhereItStood) {
-  window->r1ue_Click(); // reel 1 at stop 2
-  window->cmstart_Click();
-  window->r1stop_Click();
-  window->Timer2_Timer();
-  window->r2stop_Click();
-  window->r3stop_Click();
+  mainWindow->r1ue_Click(); // reel 1 at stop 2
+  mainWindow->cmstart_Click();
+  mainWindow->r1stop_Click();
+  mainWindow->Timer2_Timer();
+  mainWindow->r2stop_Click();
+  mainWindow->r3stop_Click();
   EXPECT_EQ(pattern(), "2-21-1");
   expectTableVerdict();
 }
@@ -194,7 +178,7 @@ TEST_F(MainWindow, SpaceBarPlaysAWholeHandSpinAndTabReachesOnlyTheEnabledStops) 
 }
 
 TEST_F(MainWindow, MouseStopsInReverseOrderLeaveTheFocusOnStart) {
-  window->cmstart_Click();
+  mainWindow->cmstart_Click();
   for (const char *stop : {"r3stop", "r2stop", "r1stop"})
     QTest::mouseClick(button(stop), Qt::LeftButton);
   EXPECT_EQ(focus(), button("cmstart"));
@@ -216,29 +200,29 @@ TEST_F(MainWindow, StepButtonsMoveOneStopAndJudgeAtOnce) {
   }
   EXPECT_EQ(verdict(), "ＢＩＧ！捕獲成功");
 
-  window->r1ue_Click(); // 2-1-1: "チェリー", no win
+  mainWindow->r1ue_Click(); // 2-1-1: "チェリー", no win
   EXPECT_EQ(verdict(), "チェリー");
   EXPECT_FALSE(winShown());
 }
 
 TEST_F(MainWindow, JudgingReadsTheReelPicturesNotTheFrameIndices) {
-  window->controls().picture("Image1")->setTopTwips(machine::stripOffset(5)); // stop 17
-  window->controls().picture("Image3")->setTopTwips(174);                     // stop 1
-  window->yaku();
+  mainWindow->controls().picture("Image1")->setTopTwips(machine::stripOffset(5)); // stop 17
+  mainWindow->controls().picture("Image3")->setTopTwips(174);                     // stop 1
+  mainWindow->yaku();
   EXPECT_EQ(pattern(), "17-1-1");
-  EXPECT_EQ(window->r2jyoudan, 1);
-  EXPECT_EQ(window->r3jyoudan, 1);
-  EXPECT_EQ(window->yakumei, tableVerdict(17, 1, 1).first);
+  EXPECT_EQ(mainWindow->model().r2jyoudan, 1);
+  EXPECT_EQ(mainWindow->model().r3jyoudan, 1);
+  EXPECT_EQ(QString::fromStdString(mainWindow->model().yakumei), tableVerdict(17, 1, 1).first);
 }
 
 TEST_F(MainWindow, OneJudgementInstancePerReelOneStop) {
-  window->yaku();
-  window->yaku();
-  EXPECT_EQ(window->judgementInstances(), 1);
-  window->r1ue_Click();
-  EXPECT_EQ(window->judgementInstances(), 2);
-  window->r1sita_Click();
-  EXPECT_EQ(window->judgementInstances(), 2);
+  mainWindow->yaku();
+  mainWindow->yaku();
+  EXPECT_EQ(mainWindow->model().judgementInstances(), 1);
+  mainWindow->r1ue_Click();
+  EXPECT_EQ(mainWindow->model().judgementInstances(), 2);
+  mainWindow->r1sita_Click();
+  EXPECT_EQ(mainWindow->model().judgementInstances(), 2);
 }
 
 TEST_F(MainWindow, IntervalBoxesAreReadAtEveryStart) {
@@ -254,23 +238,23 @@ TEST_F(MainWindow, IntervalBoxesAreReadAtEveryStart) {
         Case{"40000", "100", 100, "00", "900", 900},
         Case{"+250", "+250", 250, "500.0", "500.0", 500},
         Case{"250.0", "250.0", 250, "+500", "+500", 500}}) {
-    window->controls().textBox("Text1")->setText(c.speed);
-    window->controls().textBox("Text3")->setText(c.automatic);
-    window->autostart_Click();
-    EXPECT_EQ(window->timint, c.timint) << c.speed;
-    EXPECT_EQ(window->controls().textBox("Text1")->text(), c.shownSpeed);
-    EXPECT_EQ(window->controls().textBox("Text3")->text(), c.shownAutomatic);
-    EXPECT_EQ(window->timer(4).interval(), c.automaticInterval);
+    mainWindow->controls().textBox("Text1")->setText(c.speed);
+    mainWindow->controls().textBox("Text3")->setText(c.automatic);
+    mainWindow->autostart_Click();
+    EXPECT_EQ(mainWindow->model().timint, c.timint) << c.speed;
+    EXPECT_EQ(mainWindow->controls().textBox("Text1")->text(), c.shownSpeed);
+    EXPECT_EQ(mainWindow->controls().textBox("Text3")->text(), c.shownAutomatic);
+    EXPECT_EQ(mainWindow->timer(4).interval(), c.automaticInterval);
     for (int reel = 1; reel <= 3; ++reel)
-      EXPECT_EQ(window->timer(reel).interval(), c.timint);
-    window->autostop_Click();
+      EXPECT_EQ(mainWindow->timer(reel).interval(), c.timint);
+    mainWindow->autostop_Click();
 
-    window->controls().textBox("Text1")->setText(c.speed);
-    window->cmstart_Click();
-    EXPECT_EQ(window->timint, c.timint);
-    EXPECT_EQ(window->controls().textBox("Text1")->text(), c.shownSpeed);
+    mainWindow->controls().textBox("Text1")->setText(c.speed);
+    mainWindow->cmstart_Click();
+    EXPECT_EQ(mainWindow->model().timint, c.timint);
+    EXPECT_EQ(mainWindow->controls().textBox("Text1")->text(), c.shownSpeed);
     for (const char *stop : {"r1stop", "r2stop", "r3stop"})
-      window->controls().button(stop)->click();
+      mainWindow->controls().button(stop)->click();
   }
 }
 
@@ -278,14 +262,14 @@ TEST_F(MainWindow, IntervalBoxesHoldTextsOfAnyLength) {
   // Leading zeros make texts past the toolkit's usual 32,767 characters whose
   // values are usable; the automatic box's last digits are typed.
   const QString speed = QString(39997, '0') + "250";
-  QLineEdit *automatic = window->controls().textBox("Text3");
+  QLineEdit *automatic = mainWindow->controls().textBox("Text3");
   automatic->setText(QString(32767, '0'));
   QTest::keyClicks(automatic, "1000");
-  window->controls().textBox("Text1")->setText(speed);
-  window->autostart_Click();
-  EXPECT_EQ(window->timint, 250);
-  EXPECT_EQ(window->timer(4).interval(), 1000);
-  EXPECT_EQ(window->controls().textBox("Text1")->text(), speed);
+  mainWindow->controls().textBox("Text1")->setText(speed);
+  mainWindow->autostart_Click();
+  EXPECT_EQ(mainWindow->model().timint, 250);
+  EXPECT_EQ(mainWindow->timer(4).interval(), 1000);
+  EXPECT_EQ(mainWindow->controls().textBox("Text1")->text(), speed);
   EXPECT_EQ(automatic->text(), QString(32767, '0') + "1000");
 }
 
@@ -298,31 +282,31 @@ TEST_F(MainWindow, AutomaticLoopRunsASixTickCycle) {
   auto ticking = [&] {
     std::string on;
     for (int reel = 1; reel <= 3; ++reel)
-      on += window->timer(reel).isTicking() ? '1' : '0';
+      on += mainWindow->timer(reel).isTicking() ? '1' : '0';
     return on;
   };
   for (int cycle = 0; cycle < 2; ++cycle) {
     EXPECT_EQ(ticking(), "111");
-    window->Timer1_Timer();
-    window->Timer4_Timer(); // 1
+    mainWindow->Timer1_Timer();
+    mainWindow->Timer4_Timer(); // 1
     EXPECT_EQ(ticking(), "011");
-    window->Timer2_Timer();
-    window->Timer3_Timer();
-    window->Timer4_Timer(); // 2
+    mainWindow->Timer2_Timer();
+    mainWindow->Timer3_Timer();
+    mainWindow->Timer4_Timer(); // 2
     EXPECT_EQ(ticking(), "001");
-    window->Timer3_Timer();
-    window->Timer4_Timer(); // 3
+    mainWindow->Timer3_Timer();
+    mainWindow->Timer4_Timer(); // 3
     EXPECT_EQ(ticking(), "000");
     EXPECT_EQ(pattern(), expectedPattern());
     expectTableVerdict();
-    window->Timer4_Timer(); // 4: the same pattern judged again
+    mainWindow->Timer4_Timer(); // 4: the same pattern judged again
     expectTableVerdict();
-    window->Timer4_Timer(); // 5
+    mainWindow->Timer4_Timer(); // 5
     EXPECT_EQ(ticking(), "111");
     EXPECT_EQ(verdict(), "");
     EXPECT_FALSE(winShown());
-    window->Timer4_Timer(); // 6
-    EXPECT_EQ(window->autostep(), 0);
+    mainWindow->Timer4_Timer(); // 6
+    EXPECT_EQ(mainWindow->model().autostep(), 0);
     expectState(State::AutoPlay, "in the loop");
   }
 
@@ -332,48 +316,48 @@ TEST_F(MainWindow, AutomaticLoopRunsASixTickCycle) {
 }
 
 TEST_F(MainWindow, AutomaticStopInMidCycleContinuesWithTheNextTick) {
-  window->autostart_Click();
-  window->Timer4_Timer(); // 1: reel 1 stops
-  window->autostop_Click();
-  EXPECT_EQ(window->autostep(), 1);
+  mainWindow->autostart_Click();
+  mainWindow->Timer4_Timer(); // 1: reel 1 stops
+  mainWindow->autostop_Click();
+  EXPECT_EQ(mainWindow->model().autostep(), 1);
   expectState(State::Idle, "stopped after tick 1");
 
-  window->autostart_Click();
-  window->Timer4_Timer(); // 2: reel 2 stops, reel 1 spins on
-  EXPECT_FALSE(window->timer(2).isTicking());
-  EXPECT_TRUE(window->timer(1).isTicking());
-  window->Timer1_Timer();
-  window->Timer4_Timer(); // 3: judged while reel 1 still spins
-  EXPECT_TRUE(window->timer(1).isTicking());
+  mainWindow->autostart_Click();
+  mainWindow->Timer4_Timer(); // 2: reel 2 stops, reel 1 spins on
+  EXPECT_FALSE(mainWindow->timer(2).isTicking());
+  EXPECT_TRUE(mainWindow->timer(1).isTicking());
+  mainWindow->Timer1_Timer();
+  mainWindow->Timer4_Timer(); // 3: judged while reel 1 still spins
+  EXPECT_TRUE(mainWindow->timer(1).isTicking());
   EXPECT_EQ(pattern(), expectedPattern());
   expectTableVerdict();
-  window->autostop_Click();
+  mainWindow->autostop_Click();
   expectState(State::Idle, "stopped after tick 3");
   expectTableVerdict();
 }
 
 TEST_F(MainWindow, WinPictureOfAHandSpinStaysUntilTheRestartTick) {
-  window->r1ue_Click();
-  window->r1sita_Click(); // back at 1-1-1, a win
+  mainWindow->r1ue_Click();
+  mainWindow->r1sita_Click(); // back at 1-1-1, a win
   ASSERT_TRUE(winShown());
-  window->autostart_Click();
-  window->Timer4_Timer();
-  window->Timer4_Timer();
+  mainWindow->autostart_Click();
+  mainWindow->Timer4_Timer();
+  mainWindow->Timer4_Timer();
   EXPECT_TRUE(winShown());
-  window->Timer2_Timer(); // 1-21-2 is "チェリー", no win
+  mainWindow->Timer2_Timer(); // 1-21-2 is "チェリー", no win
   for (int tick = 0; tick < 20; ++tick)
-    window->Timer3_Timer();
-  window->Timer4_Timer(); // 3
+    mainWindow->Timer3_Timer();
+  mainWindow->Timer4_Timer(); // 3
   EXPECT_EQ(pattern(), "1-21-2");
-  EXPECT_EQ(window->tamaya, "");
+  EXPECT_EQ(QString::fromStdString(mainWindow->model().tamaya), "");
   EXPECT_TRUE(winShown()) << "the display step never hides the win picture";
-  window->Timer4_Timer();
-  window->Timer4_Timer(); // 5
+  mainWindow->Timer4_Timer();
+  mainWindow->Timer4_Timer(); // 5
   EXPECT_FALSE(winShown());
 }
 
 TEST_F(MainWindow, StripPicturesComeFromTheCurrentFolderOrTheBuiltInCopies) {
-  window.reset();
+  mainWindow.reset();
   QImage other(50, 80, QImage::Format_RGB888);
   other.fill(Qt::red);
   ASSERT_TRUE(other.save(folder.filePath("r1.bmp"), "BMP"));
@@ -383,27 +367,27 @@ TEST_F(MainWindow, StripPicturesComeFromTheCurrentFolderOrTheBuiltInCopies) {
   broken.close();
   QDir(folder.path()).mkdir("r3.bmp");
   open();
-  EXPECT_EQ(window->controls().picture("Image1")->size(), QSize(50, 80)) << "shown unscaled";
+  EXPECT_EQ(mainWindow->controls().picture("Image1")->size(), QSize(50, 80)) << "shown unscaled";
   const QSize designSize = QPixmap(pictures::kStrip2).size();
-  EXPECT_EQ(window->controls().picture("Image2")->size(), designSize);
-  EXPECT_EQ(window->controls().picture("Image3")->size(), designSize);
-  window->r2sita_Click();
+  EXPECT_EQ(mainWindow->controls().picture("Image2")->size(), designSize);
+  EXPECT_EQ(mainWindow->controls().picture("Image3")->size(), designSize);
+  mainWindow->r2sita_Click();
   EXPECT_EQ(pattern(), "1-21-1");
 }
 
 TEST_F(MainWindow, ClosingTheWindowSwitchesItsFourTimersOff) {
   // A help or readme window left open keeps the program running after the close box.
   for (auto start : {&riru::cmstart_Click, &riru::autostart_Click}) {
-    (window.get()->*start)();
-    window->secondaryWindows().showKaisetu();
-    ASSERT_TRUE(window->timer(1).isTicking());
-    window->close();
+    (mainWindow.get()->*start)();
+    mainWindow->secondaryWindows().showKaisetu();
+    ASSERT_TRUE(mainWindow->timer(1).isTicking());
+    mainWindow->close();
     for (int number = 1; number <= 4; ++number) {
-      EXPECT_FALSE(window->timer(number).isTicking()) << "Timer" << number;
-      EXPECT_FALSE(window->timer(number).isEnabled()) << "Timer" << number;
+      EXPECT_FALSE(mainWindow->timer(number).isTicking()) << "Timer" << number;
+      EXPECT_FALSE(mainWindow->timer(number).isEnabled()) << "Timer" << number;
     }
-    EXPECT_TRUE(window->secondaryWindows().kaisetu()->isVisible());
-    window.reset();
+    EXPECT_TRUE(mainWindow->secondaryWindows().kaisetu()->isVisible());
+    mainWindow.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     open();
   }
@@ -463,7 +447,7 @@ TEST_F(MainWindow, TopBarTakesTheFocusAndDoesNothingElse) {
   expectState(State::Idle, "after the bar");
   EXPECT_EQ(verdict(), "ＢＩＧじゃ～！！");
   for (int reel = 1; reel <= 3; ++reel)
-    EXPECT_EQ(machine::stopOfFrame(window->reel(reel).koma), 1) << "reel " << reel;
+    EXPECT_EQ(machine::stopOfFrame(mainWindow->model().reel(reel).koma), 1) << "reel " << reel;
 }
 
 } // namespace
@@ -480,12 +464,12 @@ TEST_F(MainWindow, BarsAndLinesLieAboveTheReelsAndBoxesTakePlainKeys) {
        {Cover{1560 + 5, 2000, "Command5"}, Cover{3000 + 100, 2000, "Command6"},
         Cover{2000, 1200, "Line2"}, Cover{2000, 4080, "Line1"}, Cover{2000, 300, "Command4"},
         Cover{2000, 4700, "Command3"}, Cover{2000, 2000, "Image1"}}) {
-    QWidget *top = window->childAt(platform::pixels(c.x), platform::pixels(c.y));
+    QWidget *top = mainWindow->childAt(platform::pixels(c.x), platform::pixels(c.y));
     ASSERT_TRUE(top);
     EXPECT_EQ(top->objectName(), c.expected) << c.x << "," << c.y;
   }
   for (const char *box : {"Text1", "Text3"})
-    EXPECT_FALSE(window->controls().widget(box)->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(mainWindow->controls().widget(box)->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 } // namespace

@@ -11,9 +11,6 @@ const platform::WindowDesign &riruWindow();
 std::span<const platform::ControlDesign> riruControls();
 std::span<const char *const> riruTabOrder();
 
-// Strip offset of a reel picture at its design place: every reel at upper-row stop 1.
-inline constexpr int kReelDesignTop = -20280;
-
 } // namespace windows
 
 namespace windows {

@@ -1,8 +1,10 @@
-#include "riru_design.h"
+#include "main_window_design.h"
 
 #include <array>
 
+#include "platform/units.h"
 #include "resources/pictures.h"
+#include "resources/strips.h"
 
 namespace windows {
 
@@ -11,6 +13,10 @@ using K = ControlKind;
 using I = Initially;
 
 namespace {
+
+static_assert(platform::twips(strips::kFrameWidth) == strips::kWidthTwips &&
+                  platform::twips(strips::kHeight) == strips::kHeightTwips,
+              "the reel pictures take the size of their strips");
 
 constexpr DesignColour kStartPink = 0x00FF80FF;
 constexpr DesignColour kStopRed = 0x008080FF;
@@ -37,9 +43,9 @@ const ControlDesign kControls[] = {
     {.name = "Command8", .kind = K::Button, .place = {6360, 600, 255, 4095}, .initially = I::Off},
     {.name = "Line2", .kind = K::Line, .place = {1320, 1200, 6600, 1200}, .fore = kWindowBackground},
     {.name = "Line1", .kind = K::Line, .place = {1320, 4080, 6600, 4080}, .fore = kWindowBackground},
-    {.name = "Image1", .kind = K::Picture, .place = {1560, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip1, .clip = kReelOpening1},
-    {.name = "Image2", .kind = K::Picture, .place = {3240, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip2, .clip = kReelOpening2},
-    {.name = "Image3", .kind = K::Picture, .place = {4920, kReelDesignTop, 1500, 25350}, .picture = pictures::kStrip3, .clip = kReelOpening3},
+    {.name = "Image1", .kind = K::Picture, .place = {1560, strips::kDesignTop, strips::kWidthTwips, strips::kHeightTwips}, .picture = pictures::kStrip1, .clip = kReelOpening1},
+    {.name = "Image2", .kind = K::Picture, .place = {3240, strips::kDesignTop, strips::kWidthTwips, strips::kHeightTwips}, .picture = pictures::kStrip2, .clip = kReelOpening2},
+    {.name = "Image3", .kind = K::Picture, .place = {4920, strips::kDesignTop, strips::kWidthTwips, strips::kHeightTwips}, .picture = pictures::kStrip3, .clip = kReelOpening3},
 
     // Start, stop and step buttons on the bottom bar.
     {.name = "cmstart", .kind = K::GraphicalButton, .caption = "start", .place = {120, 4800, 1095, 495}, .font = bold(14.25), .back = kStartPink, .tabStop = true},
