@@ -17,7 +17,8 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <qdrawutil.h>
 
@@ -428,25 +429,46 @@ Controls::Controls(QWidget *client, std::span<const ControlDesign> table,
     QWidget::setTabOrder(widget(tabOrder[i - 1]), widget(tabOrder[i]));
 }
 
+namespace {
+
+// A name the code asks for that its design table lacks, or a control of
+// another kind, is a fault of the program: it stops at once, in every build,
+// and says which control.
+[[noreturn]] void stop(const std::string &message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+} // namespace
+
 QWidget *Controls::widget(const std::string &name) const {
   auto it = widgets_.find(name);
-  assert(it != widgets_.end() && "no control of that name in the design");
+  if (it == widgets_.end())
+    stop("no control named \"" + name + "\" in the design table");
   return it->second;
 }
 
-template <class W> W *Controls::as(const std::string &name) const {
+template <class W> W *Controls::as(const std::string &name, const char *kind) const {
   W *typed = dynamic_cast<W *>(widget(name));
-  assert(typed && "control is of another kind");
+  if (!typed)
+    stop("the control \"" + name + "\" is not " + kind);
   return typed;
 }
 
-QPushButton *Controls::button(const std::string &name) const { return as<QPushButton>(name); }
-Label *Controls::label(const std::string &name) const { return as<Label>(name); }
-QLineEdit *Controls::textBox(const std::string &name) const { return as<QLineEdit>(name); }
-QPlainTextEdit *Controls::multiLineTextBox(const std::string &name) const {
-  return as<QPlainTextEdit>(name);
+QPushButton *Controls::button(const std::string &name) const {
+  return as<QPushButton>(name, "a button");
 }
-PictureBox *Controls::picture(const std::string &name) const { return as<PictureBox>(name); }
+Label *Controls::label(const std::string &name) const { return as<Label>(name, "a label"); }
+QLineEdit *Controls::textBox(const std::string &name) const {
+  return as<QLineEdit>(name, "a text box");
+}
+QPlainTextEdit *Controls::multiLineTextBox(const std::string &name) const {
+  return as<QPlainTextEdit>(name, "a multi-line text box");
+}
+PictureBox *Controls::picture(const std::string &name) const {
+  return as<PictureBox>(name, "a picture");
+}
 
 QString boxText(const QPlainTextEdit *box) {
   return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

@@ -104,6 +104,8 @@ public:
   Controls(QWidget *client, std::span<const ControlDesign> table,
            std::span<const char *const> tabOrder = {});
 
+  // Each lookup stops the program, naming the control, when the table has no
+  // control of that name or one of another kind.
   QWidget *widget(const std::string &name) const;
   QPushButton *button(const std::string &name) const;
   Label *label(const std::string &name) const;
@@ -112,7 +114,7 @@ public:
   PictureBox *picture(const std::string &name) const;
 
 private:
-  template <class W> W *as(const std::string &name) const;
+  template <class W> W *as(const std::string &name, const char *kind) const;
   std::map<std::string, QWidget *> widgets_;
 };
 
