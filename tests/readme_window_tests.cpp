@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "machine/riru.h"
+#include "platform/box_text.h"
+#include "platform/label.h"
 #include "platform/message_box.h"
 #include "temporary_folder.h"
 #include "windows/form1.h"

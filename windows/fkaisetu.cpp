@@ -1,5 +1,6 @@
 #include "fkaisetu.h"
 
+#include "platform/window_frame.h"
 #include "resources/pictures.h"
 
 namespace windows {

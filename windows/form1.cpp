@@ -2,8 +2,10 @@
 
 #include <QTimer>
 
+#include "platform/box_text.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
+#include "platform/window_frame.h"
 #include "resources/pictures.h"
 
 namespace windows {

@@ -1,5 +1,6 @@
 #include "form4.h"
 
+#include "platform/window_frame.h"
 #include "resources/pictures.h"
 
 namespace windows {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/window_frame.h"
 #include "resources/pictures.h"
 
 namespace windows {
