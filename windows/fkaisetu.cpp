@@ -1,6 +1,5 @@
 #include "fkaisetu.h"
 
-#include "platform/window_frame.h"
 #include "resources/pictures.h"
 
 namespace windows {
@@ -46,12 +45,7 @@ const ControlDesign kControls[] = {
 
 } // namespace
 
-Fkaisetu::Fkaisetu() : controls_(this, kControls) {
-  applyWindowDesign(this, kWindow);
-  setAttribute(Qt::WA_DeleteOnClose);
-  connect(controls_.button("Command1"), &QPushButton::clicked, this, &Fkaisetu::Command1_Click);
-  controls_.button("Command1")->setFocus();
-}
+Fkaisetu::Fkaisetu() : SmallWindow(kWindow, kControls) {}
 
 void Fkaisetu::Command1_Click() { hide(); }
 

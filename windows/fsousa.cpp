@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/window_frame.h"
 #include "resources/pictures.h"
 
 namespace windows {
@@ -65,12 +64,7 @@ constexpr std::array<const char *, 16> kTabOrder = {
 
 } // namespace
 
-Fsousa::Fsousa() : controls_(this, kControls, kTabOrder) {
-  applyWindowDesign(this, kWindow);
-  setAttribute(Qt::WA_DeleteOnClose);
-  connect(controls_.button("Command1"), &QPushButton::clicked, this, &Fsousa::Command1_Click);
-  controls_.button("Command1")->setFocus();
-}
+Fsousa::Fsousa() : SmallWindow(kWindow, kControls, kTabOrder) {}
 
 void Fsousa::Command1_Click() { hide(); }
 
