@@ -9,8 +9,8 @@
 
 #include "machine/riru.h"
 #include "temporary_folder.h"
-#include "windows/fkaisetu.h"
-#include "windows/fsousa.h"
+#include "windows/categories_help_window.h"
+#include "windows/controls_help_window.h"
 
 using machine::riru;
 

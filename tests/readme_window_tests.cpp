@@ -14,7 +14,7 @@
 #include "platform/label.h"
 #include "platform/message_box.h"
 #include "temporary_folder.h"
-#include "windows/form1.h"
+#include "windows/readme_window.h"
 
 using machine::riru;
 using windows::Form1;

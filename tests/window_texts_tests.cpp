@@ -17,9 +17,9 @@
 #include "platform/label.h"
 #include "platform/message_box.h"
 #include "platform/picture_box.h"
-#include "windows/fkaisetu.h"
-#include "windows/form4.h"
-#include "windows/fsousa.h"
+#include "windows/categories_help_window.h"
+#include "windows/controls_help_window.h"
+#include "windows/notice_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "fsousa.h"
+#include "controls_help_window.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "form4.h"
+#include "notice_window.h"
 
 #include "platform/window_frame.h"
 #include "resources/pictures.h"

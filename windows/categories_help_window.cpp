@@ -1,4 +1,4 @@
-#include "fkaisetu.h"
+#include "categories_help_window.h"
 
 #include "resources/pictures.h"
 

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "readme_window.h"
 
 #include <QTimer>
 
