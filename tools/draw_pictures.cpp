@@ -23,7 +23,7 @@
 
 namespace {
 
-using machine::zugara;
+using tools::zugara;
 
 constexpr zugara kAllKinds[] = {zugara::SEVEN,  zugara::ZORUKA, zugara::HANE, zugara::BUDOU,
                                 zugara::CHERRY, zugara::REPLAY, zugara::BAR};
@@ -94,7 +94,7 @@ int main(int argc, char **argv) {
     const QDir folder(QString::fromLocal8Bit(folderName));
     if (!folder.mkpath("."))
       throw std::runtime_error("cannot make the folder " + std::string(folderName));
-    for (int reel = 1; reel <= machine::kReelCount; ++reel)
+    for (int reel = 1; reel <= tools::kReelCount; ++reel)
       write(folder.filePath(QString("r%1.bmp").arg(reel)), tools::bmp24(tools::drawStrip(reel)));
     write(folder.filePath("win.bmp"), tools::bmp24(tools::drawWinPicture()));
     write(folder.filePath("bird.png"), png(tools::drawBirdIcon()));
