@@ -9,14 +9,13 @@
 
 #include "machine/riru.h"
 #include "temporary_folder.h"
+#include "utf8.h"
 #include "windows/categories_help_window.h"
 #include "windows/controls_help_window.h"
 
 using machine::riru;
 
 namespace {
-
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 class HelpWindows : public testing::Test {
 protected:
