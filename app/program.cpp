@@ -1,6 +1,6 @@
 #include "program.h"
 
-#include "platform/controls.h"
+#include "platform/window_frame.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "machine/main_window.h"
-#include "windows/form4.h"
+#include "windows/notice_window.h"
 
 namespace app {
 

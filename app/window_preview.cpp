@@ -5,10 +5,10 @@
 #include <QStringList>
 
 #include "platform/application.h"
-#include "windows/fkaisetu.h"
-#include "windows/form1.h"
-#include "windows/form4.h"
-#include "windows/fsousa.h"
+#include "windows/categories_help_window.h"
+#include "windows/controls_help_window.h"
+#include "windows/notice_window.h"
+#include "windows/readme_window.h"
 
 int main(int argc, char *argv[]) {
   QApplication application(argc, argv);

@@ -19,7 +19,7 @@
 #include "bench/memory.h"
 #include "machine/main_window.h"
 #include "platform/application.h"
-#include "windows/form1.h"
+#include "windows/readme_window.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "machine/intervals.h"
 #include "platform/picture_file.h"
+#include "platform/window_frame.h"
 #include "resources/pictures.h"
 #include "windows/main_window_design.h"
 

@@ -19,7 +19,7 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "temporary_folder.h"
-#include "windows/form1.h"
+#include "windows/readme_window.h"
 
 namespace {
 

@@ -9,14 +9,13 @@
 
 #include "machine/main_window.h"
 #include "support/main_window_fixture.h"
-#include "windows/fkaisetu.h"
-#include "windows/fsousa.h"
+#include "utf8.h"
+#include "windows/categories_help_window.h"
+#include "windows/controls_help_window.h"
 
 using machine::riru;
 
 namespace {
-
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 class HelpWindows : public MainWindowTest {
 protected:

@@ -26,9 +26,7 @@ standard_only=judgement
 
 # Includes that break the layers today, each waiting to be moved away; an
 # entry whose file no longer has that include fails, so it is struck from here.
-known_breaks=(
-  "tools/artwork.h machine/reel_strips.h"
-)
+known_breaks=()
 
 standard_headers=" algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv
   cfloat charconv chrono cinttypes climits clocale cmath codecvt compare complex concepts

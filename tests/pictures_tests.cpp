@@ -1,7 +1,7 @@
 // The reel strips, the win picture and the icons, as the program finds them.
 
-#include "machine/reel_strips.h"
 #include "resources/pictures.h"
+#include "tools/reel_strips.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-using machine::zugara;
+using tools::zugara;
 
 constexpr int kWidth = 100;
 constexpr int kFrame = 65;
@@ -164,7 +164,7 @@ TEST_F(Strips, EachFrameShowsItsStripSymbol) {
   for (int reel = 1; reel <= 3; ++reel)
     for (int f = 1; f <= kFrames; ++f) {
       const int number = ((f - 2) % 21 + 21) % 21 + 1;
-      EXPECT_EQ(kindShown(frame(image(reel), f)), machine::symbolAt(reel, number))
+      EXPECT_EQ(kindShown(frame(image(reel), f)), tools::symbolAt(reel, number))
           << "reel " << reel << " frame " << f;
     }
 }
@@ -195,7 +195,7 @@ TEST_F(Strips, EachKindHasAColourOfItsOwn) {
   for (int reel = 1; reel <= 3; ++reel)
     for (int f = 2; f <= 22; ++f) {
       const QImage shown = frame(image(reel), f);
-      const zugara kind = machine::symbolAt(reel, f - 1);
+      const zugara kind = tools::symbolAt(reel, f - 1);
       for (const auto &[other, look] : kLooks)
         if (other == kind) {
           EXPECT_GE(count(shown, look.colour), 20) << "reel " << reel << " frame " << f;
@@ -224,7 +224,7 @@ TEST_F(Strips, EachKindIsFilledWithTheColourItIsKnownBy) {
       const auto most = std::max_element(pixels.begin(), pixels.end(),
                                          [](auto &a, auto &b) { return a.second < b.second; });
       ASSERT_NE(most, pixels.end());
-      EXPECT_EQ(most->first, fills.at(machine::symbolAt(reel, f - 1)) & 0xffffff)
+      EXPECT_EQ(most->first, fills.at(tools::symbolAt(reel, f - 1)) & 0xffffff)
           << "reel " << reel << " frame " << f;
     }
 }
@@ -241,7 +241,7 @@ TEST_F(Strips, AReelAtStopKShowsSymbolsKToKPlus2) {
     for (int k = 1; k <= 21; ++k) {
       const auto rows = rowsAt(image(reel), 22 - k);
       for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(rows[row], machine::symbolAt(reel, k + row))
+        EXPECT_EQ(rows[row], tools::symbolAt(reel, k + row))
             << "reel " << reel << " stop " << k << " row " << row;
     }
 }

@@ -8,7 +8,7 @@
 #include "machine/main_window.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
-#include "windows/form1.h"
+#include "windows/readme_window.h"
 
 int main(int argc, char *argv[]) {
   QApplication application(argc, argv);

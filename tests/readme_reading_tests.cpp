@@ -3,14 +3,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "utf8.h"
 #include "windows/readme_reading.h"
 
 using windows::ReadmeLimits;
 using windows::ReadmeReading;
 
 namespace {
-
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 class ReadmeText : public testing::Test {
 protected:

@@ -10,16 +10,17 @@
 #include <unistd.h>
 
 #include "machine/main_window.h"
+#include "platform/box_text.h"
+#include "platform/label.h"
 #include "platform/message_box.h"
 #include "support/main_window_fixture.h"
-#include "windows/form1.h"
+#include "utf8.h"
+#include "windows/readme_window.h"
 
 using machine::riru;
 using windows::Form1;
 
 namespace {
-
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 // The main window, in a current folder of its own, with the message box
 // replaced by a record of what it would have said.

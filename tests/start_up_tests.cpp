@@ -12,9 +12,9 @@
 #include "app/program.h"
 #include "platform/message_box.h"
 #include "temporary_folder.h"
-#include "windows/fkaisetu.h"
-#include "windows/form1.h"
-#include "windows/fsousa.h"
+#include "windows/categories_help_window.h"
+#include "windows/controls_help_window.h"
+#include "windows/readme_window.h"
 
 namespace {
 

@@ -7,14 +7,13 @@
 #include <utility>
 
 #include "platform/text_file.h"
+#include "utf8.h"
 
 using platform::decodeShiftJis;
 using platform::FileError;
 using platform::TextFile;
 
 namespace {
-
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 TEST(DecodeShiftJis, DecodesEveryKindOfCharacterAndReplacesBrokenBytes) {
   const QString bad(QChar::ReplacementCharacter);

@@ -14,14 +14,15 @@
 #include "machine/main_window.h"
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/label.h"
 #include "platform/message_box.h"
-#include "windows/fkaisetu.h"
-#include "windows/form4.h"
-#include "windows/fsousa.h"
+#include "platform/picture_box.h"
+#include "utf8.h"
+#include "windows/categories_help_window.h"
+#include "windows/controls_help_window.h"
+#include "windows/notice_window.h"
 
 namespace {
-
-QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 TEST(SpaceRunBreaks, RunsOfSpacesInsideALineEndItAndTheCaptionStaysExact) {
   const struct {

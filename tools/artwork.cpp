@@ -12,8 +12,6 @@
 namespace tools {
 namespace {
 
-using machine::zugara;
-
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
@@ -587,9 +585,8 @@ QImage drawStrip(int reel) {
   strip.fill(kBlack);
   QPainter painter(&strip);
   for (int f = 1; f <= kStripFrames; ++f) {
-    const int number =
-        ((f - 2) % machine::kStripLength + machine::kStripLength) % machine::kStripLength + 1;
-    painter.drawImage(0, (f - 1) * kFrameHeight, drawSymbol(machine::symbolAt(reel, number)));
+    const int number = ((f - 2) % kStripLength + kStripLength) % kStripLength + 1;
+    painter.drawImage(0, (f - 1) * kFrameHeight, drawSymbol(symbolAt(reel, number)));
   }
   return strip;
 }

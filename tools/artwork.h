@@ -1,6 +1,6 @@
 #pragma once
 
-#include "machine/reel_strips.h"
+#include "tools/reel_strips.h"
 
 #include <QColor>
 #include <QImage>
@@ -15,13 +15,13 @@ inline constexpr int kFrameHeight = strips::kFrameHeight;
 inline constexpr int kStripFrames = strips::kFrames;
 
 // Where the non-black pixels of each kind lie inside its frame.
-QRect symbolBox(machine::zugara kind);
+QRect symbolBox(zugara kind);
 
 // A colour that occurs in this kind's artwork and in no other kind's.
-QRgb signatureColour(machine::zugara kind);
+QRgb signatureColour(zugara kind);
 
 // One frame, 100 x 65, the kind drawn on black.
-QImage drawSymbol(machine::zugara kind);
+QImage drawSymbol(zugara kind);
 
 // The picture of reel `reel` (1 to 3): 26 frames stacked from the top, frame f
 // showing strip symbol ((f - 2) mod 21) + 1, so that the window can scroll past

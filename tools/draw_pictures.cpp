@@ -24,7 +24,7 @@
 
 namespace {
 
-using machine::zugara;
+using tools::zugara;
 
 constexpr zugara kAllKinds[] = {zugara::SEVEN,  zugara::ZORUKA, zugara::HANE, zugara::BUDOU,
                                 zugara::CHERRY, zugara::REPLAY, zugara::BAR};
@@ -95,7 +95,7 @@ int main(int argc, char **argv) {
     const QDir folder(QString::fromLocal8Bit(folderName));
     if (!folder.mkpath("."))
       throw std::runtime_error("cannot make the folder " + std::string(folderName));
-    for (int reel = 1; reel <= machine::kReelCount; ++reel)
+    for (int reel = 1; reel <= tools::kReelCount; ++reel)
       write(folder.filePath(QString::fromStdString(strips::fileName(reel))),
             tools::bmp24(tools::drawStrip(reel)));
     write(folder.filePath("win.bmp"), tools::bmp24(tools::drawWinPicture()));

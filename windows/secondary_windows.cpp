@@ -2,9 +2,9 @@
 
 #include <QEvent>
 
-#include "windows/fkaisetu.h"
-#include "windows/form1.h"
-#include "windows/fsousa.h"
+#include "windows/categories_help_window.h"
+#include "windows/controls_help_window.h"
+#include "windows/readme_window.h"
 
 namespace windows {
 namespace {

@@ -1,4 +1,4 @@
-#include "fsousa.h"
+#include "controls_help_window.h"
 
 #include <array>
 
@@ -64,12 +64,7 @@ constexpr std::array<const char *, 16> kTabOrder = {
 
 } // namespace
 
-Fsousa::Fsousa() : controls_(this, kControls, kTabOrder) {
-  applyWindowDesign(this, kWindow);
-  setAttribute(Qt::WA_DeleteOnClose);
-  connect(controls_.button("Command1"), &QPushButton::clicked, this, &Fsousa::Command1_Click);
-  controls_.button("Command1")->setFocus();
-}
+Fsousa::Fsousa() : SmallWindow(kWindow, kControls, kTabOrder) {}
 
 void Fsousa::Command1_Click() { hide(); }
 

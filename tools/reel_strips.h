@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace machine {
+namespace tools {
 
 // The symbol kinds of the reels.
 enum class zugara { SEVEN, ZORUKA, HANE, BUDOU, CHERRY, REPLAY, BAR };
@@ -38,4 +38,4 @@ constexpr zugara symbolAt(int reel, int number) {
   return kReelStrips[reel - 1][index];
 }
 
-} // namespace machine
+} // namespace tools

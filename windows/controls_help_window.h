@@ -1,24 +1,17 @@
 #pragma once
 
-#include <QWidget>
-
-#include "platform/controls.h"
+#include "windows/small_window.h"
 
 namespace windows {
 
 // The help window on the main window's controls: look-alike buttons and boxes,
 // each with a text beside it. They take clicks, the focus and typing, and do
 // nothing. Its OK only hides it; its close box unloads it.
-class Fsousa : public QWidget {
+class Fsousa : public SmallWindow {
 public:
   Fsousa();
 
-  void Command1_Click();
-
-  const platform::Controls &controls() const { return controls_; }
-
-private:
-  platform::Controls controls_;
+  void Command1_Click() override;
 };
 
 } // namespace windows

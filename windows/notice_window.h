@@ -1,25 +1,21 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 
-#include "platform/controls.h"
+#include "windows/small_window.h"
 
 namespace windows {
 
 // The notice window of start-up: product title, warning and disclaimer. Its
 // OK button closes it for good and hands over to the main window.
-class Form4 : public QWidget {
+class Form4 : public SmallWindow {
 public:
   // `showMainWindow` loads and shows the main window.
   explicit Form4(std::function<void()> showMainWindow);
 
-  void Command1_Click();
-
-  const platform::Controls &controls() const { return controls_; }
+  void Command1_Click() override;
 
 private:
-  platform::Controls controls_;
   std::function<void()> showMainWindow_;
 };
 

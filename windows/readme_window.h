@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
-#include "platform/controls.h"
+#include "platform/label.h"
 #include "platform/text_file.h"
 #include "windows/readme_reading.h"
+#include "windows/small_window.h"
 
 namespace windows {
 
@@ -18,7 +20,7 @@ inline constexpr const char *kReadmeCutNotice =
 
 // The readme window: the readme text in a scrolling box. "閉　じ　る" only
 // hides it; its close box unloads it.
-class Form1 : public QWidget {
+class Form1 : public SmallWindow {
 public:
   // Loads the window, reading the readme; `mainWindow` comes to the front again
   // after the message for a missing readme.
@@ -26,9 +28,8 @@ public:
   ~Form1() override;
 
   void Form_Load();
-  void Command1_Click();
+  void Command1_Click() override;
 
-  const platform::Controls &controls() const { return controls_; }
   // While the readme is still being read or going into the box.
   bool loading() const;
 
@@ -37,8 +38,9 @@ private:
   void finishReading(platform::FileError error);
 
   QPointer<QWidget> mainWindow_;
+  QPlainTextEdit *text1_;                  // the readme box
+  platform::Label *label1_;                // the note that the readme is cut
   std::unique_ptr<ReadmeReading> reading_; // while the readme is being read
-  platform::Controls controls_;
 };
 
 } // namespace windows

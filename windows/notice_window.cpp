@@ -1,5 +1,6 @@
-#include "form4.h"
+#include "notice_window.h"
 
+#include "platform/window_frame.h"
 #include "resources/pictures.h"
 
 namespace windows {
@@ -31,11 +32,7 @@ const ControlDesign kControls[] = {
 } // namespace
 
 Form4::Form4(std::function<void()> showMainWindow)
-    : controls_(this, kControls), showMainWindow_(std::move(showMainWindow)) {
-  applyWindowDesign(this, kWindow);
-  setAttribute(Qt::WA_DeleteOnClose);
-  connect(controls_.button("Command1"), &QPushButton::clicked, this, &Form4::Command1_Click);
-  controls_.button("Command1")->setFocus();
+    : SmallWindow(kWindow, kControls), showMainWindow_(std::move(showMainWindow)) {
   centreOnScreen(this);
 }
 

@@ -1,4 +1,4 @@
-#include "fkaisetu.h"
+#include "categories_help_window.h"
 
 #include "resources/pictures.h"
 
@@ -45,12 +45,7 @@ const ControlDesign kControls[] = {
 
 } // namespace
 
-Fkaisetu::Fkaisetu() : controls_(this, kControls) {
-  applyWindowDesign(this, kWindow);
-  setAttribute(Qt::WA_DeleteOnClose);
-  connect(controls_.button("Command1"), &QPushButton::clicked, this, &Fkaisetu::Command1_Click);
-  controls_.button("Command1")->setFocus();
-}
+Fkaisetu::Fkaisetu() : SmallWindow(kWindow, kControls) {}
 
 void Fkaisetu::Command1_Click() { hide(); }
 

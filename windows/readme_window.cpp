@@ -1,7 +1,8 @@
-#include "form1.h"
+#include "readme_window.h"
 
 #include <QTimer>
 
+#include "platform/box_text.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 #include "resources/pictures.h"
@@ -28,12 +29,10 @@ const ControlDesign kControls[] = {
 
 } // namespace
 
-Form1::Form1(QWidget *mainWindow) : mainWindow_(mainWindow), controls_(this, kControls) {
-  applyWindowDesign(this, kWindow);
-  setAttribute(Qt::WA_DeleteOnClose);
-  connect(controls_.button("Command1"), &QPushButton::clicked, this, &Form1::Command1_Click);
+Form1::Form1(QWidget *mainWindow)
+    : SmallWindow(kWindow, kControls), mainWindow_(mainWindow),
+      text1_(controls().multiLineTextBox("Text1")), label1_(controls().label("Label1")) {
   Form_Load();
-  controls_.button("Command1")->setFocus();
 }
 
 Form1::~Form1() = default;
@@ -57,15 +56,13 @@ void Form1::readOn() {
     QTimer::singleShot(0, this, &Form1::readOn);
 }
 
-bool Form1::loading() const {
-  return reading_ || !boxTextComplete(controls_.multiLineTextBox("Text1"));
-}
+bool Form1::loading() const { return reading_ || !boxTextComplete(text1_); }
 
 void Form1::finishReading(FileError error) {
   // Any failure leaves the box empty, even after some lines were read.
   if (error == FileError::None) {
-    setBoxText(controls_.multiLineTextBox("Text1"), reading_->text());
-    controls_.label("Label1")->setVisible(reading_->cut());
+    setBoxText(text1_, reading_->text());
+    label1_->setVisible(reading_->cut());
   } else if (error == FileError::NotFound) {
     showMessage(mainWindow_, QStringLiteral("ZOVI.TXTがありません。"));
     if (mainWindow_) {
