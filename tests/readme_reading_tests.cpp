@@ -77,4 +77,20 @@ TEST_F(ReadmeText, ReadingInManySlicesGivesTheSameText) {
   EXPECT_TRUE(cutAtOnce);
 }
 
+// A readme of normal size is read whole at once even on a machine so busy that
+// no time is left, so that the window opens with its text in the box.
+TEST_F(ReadmeText, AReadmeOfNormalSizeIsReadWholeAtOnce) {
+  QByteArray bytes;
+  for (int i = 0; i < 300; ++i)
+    bytes += "a line of a readme of normal length\r\n";
+  QFile file(folder.filePath("zovi1.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  ReadmeReading reading;
+  ASSERT_EQ(reading.open(file.fileName()), platform::FileError::None);
+  EXPECT_TRUE(reading.readOn(0));
+  EXPECT_EQ(reading.text().count(QStringLiteral("\r\n")), 300);
+}
+
 } // namespace

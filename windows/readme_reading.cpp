@@ -7,6 +7,10 @@ namespace windows {
 namespace {
 // What one step reads or passes over at most, so that a step stays short.
 constexpr qsizetype kStepBytes = 1 << 16;
+// A readme up to this size is read whole at once, however busy the
+// machine, so that the window opens with its text; far more than any real
+// readme holds, and read in a few milliseconds whatever its shape.
+constexpr qint64 kAtOnceBytes = 1 << 14;
 } // namespace
 
 platform::FileError ReadmeReading::open(const QString &path) {
@@ -20,7 +24,7 @@ bool ReadmeReading::readOn(qint64 milliseconds) {
   QElapsedTimer clock;
   clock.start();
   while (!step())
-    if (clock.elapsed() >= milliseconds)
+    if (clock.elapsed() >= milliseconds && file_.position() >= kAtOnceBytes)
       return false;
   return true;
 }

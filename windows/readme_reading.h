@@ -26,8 +26,9 @@ public:
   explicit ReadmeReading(ReadmeLimits limits = {}) : limits_(limits) {}
 
   platform::FileError open(const QString &path);
-  // Reads on for about `milliseconds`, at least one step; true once the
-  // reading is over, read to the end, stopped at a limit, or failed.
+  // Reads on for about `milliseconds`, and at least through the file's first
+  // 16 KB; true once the reading is over, read to the end, stopped at a
+  // limit, or failed.
   bool readOn(qint64 milliseconds);
 
   // After a read error: the text is no readme's.
